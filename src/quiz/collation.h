@@ -22,6 +22,10 @@ class BulgarianCollation {
   // Both texts are UTF-8.
   bool less(std::string_view a, std::string_view b) const;
 
+  // Whether `text` begins with `prefix` in this order: its first characters, as many as
+  // `prefix` has, sort equal to `prefix`. Case does not count, as in the order itself.
+  bool starts_with(std::string_view text, std::string_view prefix) const;
+
   // Where `text` goes among `count` entries that are already in order, after any equal ones;
   // `text_at(i)` gives entry i.
   template <typename TextAt>
