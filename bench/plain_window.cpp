@@ -8,11 +8,11 @@
 
 #include "form/form_design.h"
 #include "form/form_texts.h"
+#include "qt/qt_helpers.h"
 #include "quiz/cave_rows.h"
-#include "window/qt_helpers.h"
 
 PlainWindow::PlainWindow() {
-  using namespace window;
+  using namespace qt;
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(to_qstring(form::window_caption()));
@@ -20,7 +20,7 @@ PlainWindow::PlainWindow() {
   setFont(QFont(to_qstring(form::font_family), form::font_point_size));
   setCentralWidget(new QWidget(this));
   QWidget* board = centralWidget();  // holds the controls, as in the quiz window
-  set_background(*board, QPalette::Window, form::form_background);
+  set_colours(*board, QPalette::Window, form::form_background);
   setFixedSize(form::to_pixels(form::client_width), form::to_pixels(form::client_height));
 
   const quiz::AnswerKey key = quiz::cave_key();
@@ -57,9 +57,9 @@ PlainWindow::PlainWindow() {
         break;
     }
     if (entry.background) {
-      set_background(*widget,
-                     entry.kind == form::ControlKind::button ? QPalette::Button : QPalette::Window,
-                     *entry.background);
+      set_colours(*widget,
+                  entry.kind == form::ControlKind::button ? QPalette::Button : QPalette::Window,
+                  *entry.background);
     }
     widget->setGeometry(form::to_pixels(entry.left), form::to_pixels(entry.top),
                         form::to_pixels(entry.width), form::to_pixels(entry.height));

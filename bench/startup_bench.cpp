@@ -17,7 +17,7 @@
 #include <string>
 
 #include "plain_window.h"
-#include "window/quiz_form.h"
+#include "qt/quiz_form.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void BM_OpenUntilFirstPaint(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_OpenUntilFirstPaint<window::QuizForm>)
+BENCHMARK(BM_OpenUntilFirstPaint<qt::QuizForm>)
     ->Name("QuizForm")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -118,9 +118,9 @@ int main(int argc, char* argv[]) {
 
   if (argc == 3 && std::string(argv[1]) == "--peak-memory") {
     const bool quiz = std::string(argv[2]) == "quiz";
-    const auto quiz_window = quiz ? open_window<window::QuizForm>() : nullptr;
+    const auto quiz_qt = quiz ? open_window<qt::QuizForm>() : nullptr;
     const auto plain_window = quiz ? nullptr : open_window<PlainWindow>();
-    if (!quiz_window && !plain_window) return 1;
+    if (!quiz_qt && !plain_window) return 1;
     std::printf("%ld\n", peak_memory_kib());
     return 0;
   }

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "window/quiz_form.h"
+#include "qt/quiz_form.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     std::fputs("usage: window-screenshot OUTPUT.png\n", stderr);
     return 2;
   }
-  window::QuizForm form;
+  qt::QuizForm form;
   form.show();
   if (!form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "window-screenshot: cannot write %s\n", argv[1]);

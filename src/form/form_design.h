@@ -46,6 +46,8 @@ struct FormControl {
   int tab_index;
   // For controls whose visible text does not name them; labels are named by their caption.
   std::string_view accessible_name = {};
+  // The label that names this control on screen and to screen readers: a list's heading.
+  std::optional<Role> labelled_by = std::nullopt;
 };
 
 inline constexpr int twips_per_pixel = 15;
@@ -64,6 +66,9 @@ inline constexpr int font_weight = 400;
 inline constexpr int font_charset = 204;  // Cyrillic
 
 inline constexpr Rgb heading_background{255, 192, 128};
+// Text on the design's own background colours, all of them light, whatever the desktop's theme:
+// a dark theme's white text would be barely readable on them.
+inline constexpr Rgb text_on_design_colours{0, 0, 0};
 
 // The visible controls, in the order they are created. Qt hands assistive technology a
 // window's children in the order they were created, so this is also the order in which a
@@ -88,7 +93,7 @@ inline constexpr std::array<FormControl, role_count> form_controls{{
      .width = 3375,
      .height = 1770,
      .tab_index = 4,
-     .accessible_name = "Местонахождение- село,град"},
+     .labelled_by = Role::settlement_heading},
     {.role = Role::name_list,
      .kind = ControlKind::list,
      .object_name = "List1(0)",
@@ -97,7 +102,7 @@ inline constexpr std::array<FormControl, role_count> form_controls{{
      .width = 3375,
      .height = 1770,
      .tab_index = 3,
-     .accessible_name = "Име на пещера"},
+     .labelled_by = Role::name_heading},
     {.role = Role::result_box,
      .kind = ControlKind::text_box,
      .object_name = "Text1(0)",
@@ -171,6 +176,33 @@ constexpr bool every_role_once() {
   return true;
 }
 static_assert(every_role_once(), "every role has exactly one row in form_controls");
+
+constexpr const FormControl& control_of(Role role) {
+  for (const FormControl& entry : form_controls) {
+    if (entry.role == role) return entry;
+  }
+  return form_controls.front();  // not reached: every role has its row
+}
+
+// What screen readers call a control: its own name where it has one, else the caption of the
+// label that names it, else (a label) its caption.
+constexpr std::string_view accessible_name_of(const FormControl& entry) {
+  if (!entry.accessible_name.empty()) return entry.accessible_name;
+  if (entry.labelled_by) return control_of(*entry.labelled_by).caption;
+  return entry.caption;
+}
+
+// A control is named by a label that stands on the window, with a caption to read.
+constexpr bool labels_are_labels() {
+  for (const FormControl& entry : form_controls) {
+    if (entry.labelled_by && (control_of(*entry.labelled_by).kind != ControlKind::label ||
+                              control_of(*entry.labelled_by).caption.empty())) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(labels_are_labels(), "a control is labelled by a label with a caption");
 
 // How to pick from the keyboard, for screen readers: the lists' description, and the result
 // box's until the first pair of a game.

@@ -30,4 +30,10 @@ inline std::string score_description(int correct, int wrong) {
   return "Вярно: " + std::to_string(correct) + ", Невярно: " + std::to_string(wrong);
 }
 
+// What screen readers hear with the result box: how to pick from the keyboard until the first
+// pair of a game, the score from then on.
+inline std::string result_box_description(int correct, int wrong) {
+  return correct + wrong == 0 ? std::string(keyboard_hint) : score_description(correct, wrong);
+}
+
 }  // namespace form

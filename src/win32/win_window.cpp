@@ -78,15 +78,9 @@ ControlClass class_of(form::ControlKind kind) {
   return {};
 }
 
-// The heading whose caption names `list`, if there is one.
+// The heading that names `list`, if there is one.
 const form::FormControl* heading_of(const form::FormControl& list) {
-  for (const form::FormControl& entry : form::form_controls) {
-    if (entry.kind == form::ControlKind::label && !list.accessible_name.empty() &&
-        entry.caption == list.accessible_name) {
-      return &entry;
-    }
-  }
-  return nullptr;
+  return list.labelled_by ? &form::control_of(*list.labelled_by) : nullptr;
 }
 
 bool is_heading(const form::FormControl& label) {
@@ -232,7 +226,9 @@ void QuizWindow::annotate() {
   annotations_.set_window_name(window_.get(), form::form_title);
   for (const form::FormControl& entry : form::form_controls) {
     HWND target = control(entry.role);
-    if (!entry.accessible_name.empty()) annotations_.set_name(target, entry.accessible_name);
+    if (entry.kind != form::ControlKind::label) {
+      annotations_.set_name(target, form::accessible_name_of(entry));
+    }
     if (entry.kind == form::ControlKind::list) {
       annotations_.set_description(target, form::keyboard_hint);
     }

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "form/form_design.h"
+#include "qt/qt_helpers.h"
+#include "qt/quiz_form.h"
+#include "qt/start_up.h"
 #include "quiz_window_driver.h"
-#include "window/qt_helpers.h"
-#include "window/quiz_form.h"
-#include "window/start_up.h"
 
 using namespace Qt::StringLiterals;
 
@@ -116,12 +116,12 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<window::QuizForm> form;
+  std::unique_ptr<qt::QuizForm> form;
   std::optional<test::QuizWindow> ui;
 
  private Q_SLOTS:
   void initTestCase() {
-    window::set_up_application(*qApp);  // as the program sets itself up
+    qt::set_up_application(*qApp);  // as the program sets itself up
     // Widgets tell assistive technology of their changes only while it listens, and under the
     // offscreen platform nothing does: the test is the listener, as in Qt's own tests.
     QPlatformAccessibility* accessibility =
@@ -133,7 +133,7 @@ class AccessibilityTest : public QObject {
   void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
 
   void init() {
-    form = std::make_unique<window::QuizForm>();
+    form = std::make_unique<qt::QuizForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     ui.emplace(*form);
@@ -225,7 +225,7 @@ class AccessibilityTest : public QObject {
     // Before the first pair of a game, the result box tells how to pick from the keyboard.
     if (steps.isEmpty() || steps.back().size() == 1) {
       QCOMPARE(accessible_text(&ui->result, QAccessible::Description),
-               window::to_qstring(form::keyboard_hint));
+               qt::to_qstring(form::keyboard_hint));
     }
   }
 

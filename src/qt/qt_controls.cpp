@@ -1,4 +1,4 @@
-#include "window/qt_controls.h"
+#include "qt/qt_controls.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-#include "window/qt_helpers.h"
+#include "qt/qt_helpers.h"
 
-namespace window {
+namespace qt {
 
 void QtList::clear() {
   const QSignalBlocker quiet(widget_);
@@ -60,4 +60,4 @@ void QtTextBox::set_text(std::string_view text) {
 
 void QtLabel::set_caption(std::string_view caption) { widget_.setText(to_qstring(caption)); }
 
-}  // namespace window
+}  // namespace qt

@@ -1,14 +1,13 @@
-#include "window/failure_dialog.h"
+#include "qt/failure_dialog.h"
 
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "form/form_design.h"
-#include "form/form_texts.h"
-#include "window/qt_helpers.h"
+#include "qt/qt_helpers.h"
 
-namespace window {
+namespace qt {
 
 namespace {
 
@@ -35,10 +34,9 @@ class OpenWhenShown final : public QObject {
 
 }  // namespace
 
-void show_failure(QWidget& window, std::string_view action, std::string_view reason) {
-  auto* box =
-      new QMessageBox(QMessageBox::Critical, to_qstring(form::failure_title),
-                      to_qstring(form::failure_message(action, reason)), QMessageBox::Ok, &window);
+void show_failure(QWidget& window, std::string_view message) {
+  auto* box = new QMessageBox(QMessageBox::Critical, to_qstring(form::failure_title),
+                              to_qstring(message), QMessageBox::Ok, &window);
   box->setAttribute(Qt::WA_DeleteOnClose);
   if (window.isVisible()) {
     box->open();
@@ -47,4 +45,4 @@ void show_failure(QWidget& window, std::string_view action, std::string_view rea
   }
 }
 
-}  // namespace window
+}  // namespace qt

@@ -1,4 +1,4 @@
-#include "window/quiz_form.h"
+#include "qt/quiz_form.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -14,23 +14,22 @@
 #include <stdexcept>
 
 #include "form/form_design.h"
+#include "form/form_texts.h"
 #include "form/publisher.h"
+#include "qt/failure_dialog.h"
+#include "qt/pick_list.h"
+#include "qt/qt_controls.h"
+#include "qt/qt_helpers.h"
+#include "qt/start_up.h"
 #include "quiz/cave_rows.h"
 #include "quiz_window_driver.h"
-#include "window/failure_dialog.h"
-#include "window/pick_list.h"
-#include "window/qt_controls.h"
-#include "window/qt_helpers.h"
-#include "window/start_up.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // What the result box shows for a text the quiz writes with CR LF line ends.
-QString shown(std::string_view text) {
-  return window::to_qstring(text).replace(u"\r\n"_s, u"\n"_s);
-}
+QString shown(std::string_view text) { return qt::to_qstring(text).replace(u"\r\n"_s, u"\n"_s); }
 
 QStringList items_of(const QListWidget& list) {
   QStringList items;
@@ -44,12 +43,12 @@ class QuizFormTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<window::QuizForm> form;
+  std::unique_ptr<qt::QuizForm> form;
   std::optional<test::QuizWindow> ui;
 
  private Q_SLOTS:
   void init() {
-    form = std::make_unique<window::QuizForm>();
+    form = std::make_unique<qt::QuizForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     ui.emplace(*form);
@@ -61,7 +60,7 @@ class QuizFormTest : public QObject {
 
   void opensReadyToPlay() {
     QCOMPARE(form->windowTitle(),
-             window::to_qstring(form::publisher) + u"   География - известни български пещери"_s);
+             qt::to_qstring(form::publisher) + u"   География - известни български пещери"_s);
     QVERIFY(QFile::exists(u":/icons/caves-quiz.png"_s));
     QVERIFY(!form->windowIcon().availableSizes().isEmpty());
     QCOMPARE(form->size(), QSize(477, 350));
@@ -69,7 +68,7 @@ class QuizFormTest : public QObject {
     QCOMPARE(ui->names.item(0)->text(), u"Балабанова дупка"_s);
     const quiz::AnswerKey key = quiz::cave_key();
     for (quiz::ListIndex row = 0; row < key.row_count(); ++row) {
-      QCOMPARE(ui->names.item(row)->text(), window::to_qstring(key.name(row)));
+      QCOMPARE(ui->names.item(row)->text(), qt::to_qstring(key.name(row)));
     }
     QCOMPARE(ui->settlements.count(), 31);
     QCOMPARE(ui->settlements.item(0)->text(), u"гара Лакатник"_s);
@@ -124,6 +123,10 @@ class QuizFormTest : public QObject {
     if (colour.isValid()) {
       QCOMPARE(widget->palette().color(role), colour);
       if (role == QPalette::Window) QVERIFY(widget->autoFillBackground());
+      // Black text on every colour of the design's own.
+      const QPalette::ColorRole text =
+          role == QPalette::Button ? QPalette::ButtonText : QPalette::WindowText;
+      QCOMPARE(widget->palette().color(text), QColor(Qt::black));
     } else {
       QCOMPARE(widget->palette().color(role), QApplication::palette(widget).color(role));
     }
@@ -133,10 +136,44 @@ class QuizFormTest : public QObject {
     QCOMPARE(widget->font().weight(), QFont::Normal);
   }
 
+  // A dark theme gives white text, which would be barely readable on the design's light
+  // colours: the captions, the scores and «Чисти» are drawn in black whatever the theme.
+  void keepsDarkTextOnItsOwnColoursInADarkTheme() {
+    ui.reset();
+    form.reset();
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(0x2a, 0x2e, 0x32)},
+                                       std::pair{QPalette::WindowText, QColor(Qt::white)},
+                                       std::pair{QPalette::Button, QColor(0x31, 0x36, 0x3b)},
+                                       std::pair{QPalette::ButtonText, QColor(Qt::white)}}) {
+      dark.setColor(role, colour);
+    }
+    QApplication::setPalette(dark);
+    qt::QuizForm dark_form;
+    dark_form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dark_form));
+    for (const char* name : {"Label1(0)", "Label1(3)", "Label1(4)", "Command1(0)"}) {
+      const QImage drawn = dark_form.findChild<QWidget*>(QLatin1String(name))->grab().toImage();
+      int white = 0;
+      int black = 0;
+      for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+          const QColor pixel = drawn.pixelColor(x, y);
+          if (pixel.lightness() > 245) ++white;
+          if (pixel.lightness() < 10) ++black;
+        }
+      }
+      QVERIFY2(black > 20, name);
+      QVERIFY2(white == 0, name);
+    }
+    QApplication::setPalette(desktop);
+  }
+
   void showsNothingOfTheKeyBeyondTheTwoLists() {
     const quiz::AnswerKey key = quiz::cave_key();
-    const QString description = window::to_qstring(key.description(0));
-    const QString region = window::to_qstring(key.region(28));
+    const QString description = qt::to_qstring(key.description(0));
+    const QString region = qt::to_qstring(key.region(28));
     for (const QWidget* widget : form->findChildren<QWidget*>()) {
       if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
         QVERIFY(list == &ui->names || list == &ui->settlements);
@@ -155,7 +192,7 @@ class QuizFormTest : public QObject {
     QTest::addColumn<QString>("correctCaption");
     QTest::addColumn<QString>("wrongCaption");
     const QString bacho_kiro = shown("Вярно: Пещерата Бачо Киро е близо до гр.Дряново\r\n ") +
-                               window::to_qstring(quiz::cave_key().description(2));
+                               qt::to_qstring(quiz::cave_key().description(2));
     const QString katsite = shown(
         "Грешка: Каците - с.Церово\r\nпещерата Каците се намира в общ. Своге - област  "
         "София\r\n");
@@ -193,9 +230,9 @@ class QuizFormTest : public QObject {
     for (quiz::ListIndex row = 0; row < key.row_count(); ++row) {
       // Every other pair wrong on purpose: the bottom settlement instead of the right one.
       const QString settlement = row % 2 ? ui->settlements.item(ui->settlements.count() - 1)->text()
-                                         : window::to_qstring(key.settlement(row));
+                                         : qt::to_qstring(key.settlement(row));
       if (ui->settlements.findItems(settlement, Qt::MatchExactly).isEmpty()) continue;
-      QVERIFY(test::click(ui->names, window::to_qstring(key.name(row))));
+      QVERIFY(test::click(ui->names, qt::to_qstring(key.name(row))));
       QVERIFY(test::click(ui->settlements, settlement));
       QCOMPARE(ui->checks(), 31 - ui->names.count());
       QCOMPARE(ui->names.count(), ui->settlements.count());
@@ -209,49 +246,6 @@ class QuizFormTest : public QObject {
     }
     QCOMPARE(ui->checks(), 31);
     QCOMPARE(ui->settlements.count(), 0);
-  }
-
-  void playsWithTheArrowKeys() {
-    QTest::keyClick(&ui->result, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), &ui->names);
-    QVERIFY(test::arrow_to(ui->names, u"Бачо Киро"_s));
-    QCOMPARE(ui->checks(), 0);
-
-    QTest::keyClick(&ui->names, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), &ui->settlements);
-    QTest::keyClick(&ui->settlements, Qt::Key_End);  // picks the last settlement at once
-    QCOMPARE(ui->result.toPlainText(),
-             shown("Грешка: Бачо Киро - с.Ягодина\r\nпещерата Бачо Киро се намира в общ. Дряново "
-                   "- област Габрово\r\n"));
-    QCOMPARE(ui->wrong.text(), u"Невярно: 1"_s);
-    QCOMPARE(ui->checks(), 1);
-    QVERIFY(ui->no_selection_left());
-  }
-
-  void playsWithTheKeyboardByBrowsingBeforePicking() {
-    QVERIFY(test::browse_and_pick(ui->names, u"Тизоин"_s));
-    QCOMPARE(ui->checks(), 0);
-    QVERIFY(test::browse_and_pick(ui->settlements, u"с.Гинци"_s));
-    QCOMPARE(ui->correct.text(), u"Вярно: 1"_s);
-    QCOMPARE(ui->checks(), 1);
-    QVERIFY(ui->no_selection_left());
-
-    QVERIFY(test::browse_and_pick(ui->settlements, u"с.Церово"_s));
-    QVERIFY(test::browse_and_pick(ui->names, u"Каците"_s));
-    QCOMPARE(ui->wrong.text(), u"Невярно: 1"_s);
-    QCOMPARE(ui->checks(), 2);
-    QCOMPARE(ui->names.count(), 29);
-    QVERIFY(ui->no_selection_left());
-  }
-
-  // The cursor that Ctrl moves is no pick: a pick in the other list alone judges nothing.
-  void aCursorMovedWithCtrlIsNoPick() {
-    QVERIFY(test::browse_to(ui->names, u"Тизоин"_s));
-    QVERIFY(test::click(ui->settlements, u"с.Гинци"_s));
-    QCOMPARE(ui->checks(), 0);
-    QCOMPARE(ui->result.toPlainText(), shown(form::intro_text));
-    QVERIFY(ui->names.selectedItems().isEmpty());
-    QCOMPARE(ui->settlements.selectedItems().size(), 1);
   }
 
   // Whatever put the focus in the list, Ctrl with a key that moves the cursor picks nothing. A
@@ -283,57 +277,6 @@ class QuizFormTest : public QObject {
     QVERIFY(ui->names.selectedItems().isEmpty());
     QCOMPARE(ui->settlements.selectedItems().size(), 1);
     QCOMPARE(ui->result.toPlainText(), shown(form::intro_text));
-  }
-
-  // A letter moves to the next entry that starts with it, from the cursor on, and picks it, as
-  // an arrow key does; with Ctrl it only moves the cursor there, and Space picks. Tabbing into a
-  // list puts the cursor on its first entry.
-  void aLetterMovesToTheNextEntryStartingWithIt_data() {
-    QTest::addColumn<bool>("inNames");
-    QTest::addColumn<QString>("picked");  // already picked in the other list
-    QTest::addColumn<QString>("letter");
-    QTest::addColumn<bool>("ctrl");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("м picks in the names") << true << u"с.Рабиша"_s << u"м"_s << false << u"Магура"_s
-                                          << u"Вярно: Пещерата Магура е близо до с.Рабиша"_s;
-    QTest::newRow("Ctrl+м moves in the names")
-        << true << u"с.Рабиша"_s << u"м"_s << true << u"Магура"_s
-        << u"Вярно: Пещерата Магура е близо до с.Рабиша"_s;
-    QTest::newRow("Ctrl+Я moves in the names")
-        << true << u"с.Церово"_s << u"Я"_s << true << u"Ягодинска пещера"_s
-        << u"Грешка: Ягодинска пещера - с.Церово"_s;
-    QTest::newRow("г picks the next in the settlements")
-        << false << u"Башовишки печ"_s << u"г"_s << false << u"гара Орешец"_s
-        << u"Вярно: Пещерата Башовишки печ е близо до гара Орешец"_s;
-    QTest::newRow("Ctrl+с moves in the settlements")
-        << false << u"Съева дупка"_s << u"с"_s << true << u"с. Брестница"_s
-        << u"Вярно: Пещерата Съева дупка е близо до с. Брестница"_s;
-  }
-
-  void aLetterMovesToTheNextEntryStartingWithIt() {
-    QFETCH(bool, inNames);
-    QFETCH(QString, picked);
-    QFETCH(QString, letter);
-    QFETCH(bool, ctrl);
-    QFETCH(QString, entry);
-    QListWidget& list = inNames ? ui->names : ui->settlements;
-    QVERIFY(test::click(inNames ? ui->settlements : ui->names, picked));
-    list.setFocus(Qt::TabFocusReason);
-    QCOMPARE(list.currentRow(), 0);
-
-    QTest::sendKeyEvent(QTest::Click, &list, Qt::Key_unknown, letter,
-                        ctrl ? Qt::ControlModifier : Qt::NoModifier);
-    if (ctrl) {
-      QVERIFY(list.currentItem());
-      QCOMPARE(list.currentItem()->text(), entry);
-      QVERIFY(list.selectedItems().isEmpty());
-      QCOMPARE(ui->checks(), 0);
-      QTest::keyClick(&list, Qt::Key_Space);
-    }
-    QCOMPARE(ui->checks(), 1);
-    QTEST(ui->result.toPlainText().section(u'\n', 0, 0), "verdict");
-    QVERIFY(list.findItems(entry, Qt::MatchExactly).isEmpty());
   }
 
   // With Ctrl, X gives a Cyrillic key's text as a control character where a Latin layout is
@@ -405,14 +348,6 @@ class QuizFormTest : public QObject {
     QCOMPARE(ui->correct.text(), u"Вярно:"_s);
   }
 
-  void tabMovesThroughTheControlsInOrder() {
-    const QList<QWidget*> expected = {&ui->names, &ui->settlements, &ui->clear_button, &ui->result};
-    for (QWidget* next : expected) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), next);
-    }
-  }
-
   void aFailureIsShownAndTheWindowKeepsWorking() {
     // An entry that is not in the answer key cannot be judged.
     ui->names.addItem(u"Непозната пещера"_s);
@@ -438,7 +373,7 @@ class QuizFormTest : public QObject {
   // A failure met while the window is built, before it is shown, waits for the window.
   void aFailureBeforeTheWindowIsShownIsShownOverIt() {
     QWidget window;
-    window::show_failure(window, form::loading_lists, "Няма данни за пещерите");
+    qt::show_failure(window, form::failure_message(form::loading_lists, "Няма данни за пещерите"));
     QTest::qWait(0);
     auto* dialog = window.findChild<QMessageBox*>();
     QVERIFY(dialog);
@@ -466,7 +401,7 @@ class QuizFormTest : public QObject {
       }
     });
     answer.start(10);
-    const int status = window::run_window([]() -> std::unique_ptr<QWidget> {
+    const int status = qt::run_window([]() -> std::unique_ptr<QWidget> {
       throw std::runtime_error("Няма данни за българската азбучна подредба");
     });
     QCOMPARE(status, EXIT_FAILURE);
@@ -476,7 +411,7 @@ class QuizFormTest : public QObject {
 
   void textBoxReturnsExactlyWhatItWasGiven() {
     QPlainTextEdit widget;
-    window::QtTextBox box(widget);
+    qt::QtTextBox box(widget);
     box.set_text("ред\r\n ред две\r\n");
     QCOMPARE(box.text(), std::string("ред\r\n ред две\r\n"));
     QCOMPARE(widget.toPlainText(), u"ред\n ред две\n"_s);
@@ -484,8 +419,8 @@ class QuizFormTest : public QObject {
 
   void listKeepsOrderAndRaisesNoSignalForItsOwnChanges() {
     const quiz::BulgarianCollation collation;
-    window::PickList widget;
-    window::QtList list(widget, collation);
+    qt::PickList widget(collation);
+    qt::QtList list(widget, collation);
     QSignalSpy changes(&widget, &QListWidget::itemSelectionChanged);
     for (const char* text : {"с.Боснек", "гр.Шумен", "с. Брестница", "ГАРА Орешец"}) {
       list.add_item(text);

@@ -1,4 +1,4 @@
-#include "window/quiz_form.h"
+#include "qt/quiz_form.h"
 
 #include <QFont>
 #include <QIcon>
@@ -12,21 +12,19 @@
 #include <vector>
 
 #include "form/form_texts.h"
-#include "form/run_guarded.h"
-#include "quiz/cave_rows.h"
-#include "quiz/matching_quiz.h"
-#include "window/failure_dialog.h"
-#include "window/pick_list.h"
-#include "window/qt_controls.h"
-#include "window/qt_helpers.h"
-#include "window/result_box.h"
+#include "form/quiz_presenter.h"
+#include "qt/failure_dialog.h"
+#include "qt/pick_list.h"
+#include "qt/qt_controls.h"
+#include "qt/qt_helpers.h"
+#include "qt/result_box.h"
 
-namespace window {
+namespace qt {
 
 namespace {
 
-PickList* new_pick_list(QWidget* parent) {
-  auto* list = new PickList(parent);
+PickList* new_pick_list(const quiz::BulgarianCollation& collation, QWidget* parent) {
+  auto* list = new PickList(collation, parent);
   list->setAccessibleDescription(to_qstring(form::keyboard_hint));
   return list;
 }
@@ -41,22 +39,22 @@ QLabel* new_label(std::string_view caption, QWidget* parent) {
 
 }  // namespace
 
-// The quiz played on this window's own controls.
+// The quiz played on this window's own controls, through the shared event rules.
 struct QuizForm::Game {
-  Game(const Controls& controls, const quiz::BulgarianCollation& collation)
+  Game(const Controls& controls, const quiz::BulgarianCollation& collation, form::QuizView& view)
       : names(*controls.names, collation),
         settlements(*controls.settlements, collation),
         result(*controls.result),
         correct(*controls.correct),
         wrong(*controls.wrong),
-        quiz(quiz::cave_key(), {names, settlements, result, correct, wrong}) {}
+        presenter({names, settlements, result, correct, wrong}, view) {}
 
   QtList names;
   QtList settlements;
   QtTextBox result;
   QtLabel correct;
   QtLabel wrong;
-  quiz::MatchingQuiz quiz;
+  form::QuizPresenter presenter;
 };
 
 QuizForm::QuizForm(QWidget* parent) : QMainWindow(parent) {
@@ -71,21 +69,16 @@ QuizForm::QuizForm(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(new QWidget(this));
   setWindowIcon(QIcon(QStringLiteral(":/icons/caves-quiz.png")));
   setFont(QFont(to_qstring(form::font_family), form::font_point_size));
-  set_background(*centralWidget(), QPalette::Window, form::form_background);
+  set_colours(*centralWidget(), QPalette::Window, form::form_background);
   setFixedSize(form::to_pixels(form::client_width), form::to_pixels(form::client_height));
   if (const QScreen* screen = this->screen()) {
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
   }
-
   create_controls();
-  game_ = std::make_unique<Game>(controls_, collation_);
-  game_->result.set_text(form::intro_text);
+  game_ = std::make_unique<Game>(controls_, collation_, static_cast<form::QuizView&>(*this));
   connect_events();
-  describe_result_box();
-  controls_.result->setFocus();
-
-  run_event(form::loading_lists, [this] { game_->quiz.refill_lists(); });
+  game_->presenter.load();
 }
 
 // The game goes with this window's members, before Qt deletes the controls: nothing a control
@@ -99,20 +92,27 @@ QuizForm::~QuizForm() {
 
 void QuizForm::create_controls() {
   std::vector<TabStop> tab_stops;
+  std::vector<std::pair<const form::FormControl*, QWidget*>> labelled;
   for (const form::FormControl& entry : form::form_controls) {
     QWidget* widget = create_control(entry);
     widget->setObjectName(to_qstring(entry.object_name));
-    if (!entry.accessible_name.empty())
-      widget->setAccessibleName(to_qstring(entry.accessible_name));
+    if (entry.kind != form::ControlKind::label) {
+      widget->setAccessibleName(to_qstring(form::accessible_name_of(entry)));
+    }
     widget->setGeometry(form::to_pixels(entry.left), form::to_pixels(entry.top),
                         form::to_pixels(entry.width), form::to_pixels(entry.height));
     if (entry.background) {
-      // A button is drawn in the palette's button colour, the other controls in its window colour.
-      set_background(*widget,
-                     qobject_cast<QPushButton*>(widget) ? QPalette::Button : QPalette::Window,
-                     *entry.background);
+      // A button is drawn in the palette's button colours, the other controls in its window's.
+      set_colours(*widget, qobject_cast<QPushButton*>(widget) ? QPalette::Button : QPalette::Window,
+                  *entry.background);
     }
     if (widget->focusPolicy() != Qt::NoFocus) tab_stops.emplace_back(entry.tab_index, widget);
+    if (entry.labelled_by) labelled.emplace_back(&entry, widget);
+  }
+  // A label names its control to screen readers, which hear it as the control's label.
+  for (const auto& [entry, widget] : labelled) {
+    const QString object_name = to_qstring(form::control_of(*entry->labelled_by).object_name);
+    centralWidget()->findChild<QLabel*>(object_name)->setBuddy(widget);
   }
   set_tab_order(std::move(tab_stops));
 }
@@ -121,9 +121,9 @@ QWidget* QuizForm::create_control(const form::FormControl& entry) {
   QWidget* board = centralWidget();
   switch (entry.role) {
     case form::Role::name_list:
-      return controls_.names = new_pick_list(board);
+      return controls_.names = new_pick_list(collation_, board);
     case form::Role::settlement_list:
-      return controls_.settlements = new_pick_list(board);
+      return controls_.settlements = new_pick_list(collation_, board);
     case form::Role::result_box:
       return controls_.result = new ResultBox(board);
     case form::Role::correct_label:
@@ -149,47 +149,20 @@ void QuizForm::connect_events() {
   // Only the pupil changes a selection: the lists raise no signal for the quiz's own changes.
   for (PickList* list : {controls_.names, controls_.settlements}) {
     connect(list, &QListWidget::itemSelectionChanged, this,
-            [this] { run_event(form::checking_pair, [this] { selection_changed(); }); });
+            [this] { game_->presenter.selection_changed(); });
   }
   connect(controls_.clear, &QPushButton::clicked, this,
-          [this] { run_event(form::new_game, [this] { restart(); }); });
+          [this] { game_->presenter.clear_clicked(); });
 }
 
-// A screen reader reads what gets the focus, so the verdict is heard at once: when a pair is
-// judged, the result box takes the focus and is read with its first line, the verdict, and the
-// score as its description. It takes the focus before the verdict is written: a screen reader
-// that saw the box change while it had the focus would take the box as already read, and say
-// nothing.
-void QuizForm::selection_changed() {
-  quiz::MatchingQuiz& quiz = game_->quiz;
-  const bool judging = quiz.pair_picked();
-  if (judging) controls_.result->setFocus(Qt::OtherFocusReason);
-  quiz.selection_changed();
-  if (judging) describe_result_box();
+void QuizForm::focus_result_box() { controls_.result->setFocus(Qt::OtherFocusReason); }
+
+void QuizForm::focus_name_list() { controls_.names->setFocus(Qt::OtherFocusReason); }
+
+void QuizForm::describe_result_box(std::string_view description) {
+  controls_.result->setAccessibleDescription(to_qstring(description));
 }
 
-// A new game starts in the name list.
-void QuizForm::restart() {
-  game_->quiz.restart();
-  describe_result_box();
-  controls_.names->setFocus(Qt::OtherFocusReason);
-}
+void QuizForm::report_failure(std::string_view message) { show_failure(*this, message); }
 
-// Until the first pair of a game the result box tells how to pick from the keyboard; from then
-// on it gives the score. Screen readers read it whenever the box gets the focus.
-void QuizForm::describe_result_box() {
-  const quiz::MatchingQuiz& quiz = game_->quiz;
-  controls_.result->setAccessibleDescription(
-      quiz.correct_count() + quiz.wrong_count() == 0
-          ? to_qstring(form::keyboard_hint)
-          : to_qstring(form::score_description(quiz.correct_count(), quiz.wrong_count())));
-}
-
-template <typename Handler>
-void QuizForm::run_event(std::string_view action, Handler&& handler) {
-  form::run_guarded(std::forward<Handler>(handler), [this, action](std::string_view reason) {
-    show_failure(*this, action, reason);
-  });
-}
-
-}  // namespace window
+}  // namespace qt

@@ -6,7 +6,7 @@
 
 class QApplication;
 
-namespace window {
+namespace qt {
 
 // Sets up the application before the window is built, whatever the desktop's language:
 // - the texts Qt draws itself (context menus, dialog buttons) in Bulgarian, from Qt's own
@@ -25,4 +25,4 @@ using WindowBuilder = std::function<std::unique_ptr<QWidget>()>;
 // program could not start and why, and the status is EXIT_FAILURE.
 int run_window(const WindowBuilder& build);
 
-}  // namespace window
+}  // namespace qt

@@ -1,9 +1,9 @@
-#include "window/result_box.h"
+#include "qt/result_box.h"
 
 #include <QInputMethodEvent>
 #include <utility>
 
-namespace window {
+namespace qt {
 
 ResultBox::ResultBox(QWidget* parent) : QPlainTextEdit(parent) {
   // A caret to read by, line by line with a screen reader, and text to select and copy.
@@ -26,4 +26,4 @@ QVariant ResultBox::inputMethodQuery(Qt::InputMethodQuery query, QVariant argume
 
 void ResultBox::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
 
-}  // namespace window
+}  // namespace qt

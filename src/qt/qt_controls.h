@@ -10,7 +10,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 
-namespace window {
+namespace qt {
 
 // A list box seen as the quiz's visible list. Changes made here raise no selection signal:
 // only the pupil's own picks reach the quiz.
@@ -54,4 +54,4 @@ class QtLabel final : public quiz::Label {
   QLabel& widget_;
 };
 
-}  // namespace window
+}  // namespace qt

@@ -7,19 +7,22 @@
 #include <vector>
 
 #include "form/form_design.h"
+#include "form/quiz_view.h"
 #include "quiz/collation.h"
 
 class QLabel;
 class QPushButton;
 
-namespace window {
+namespace qt {
 
 class PickList;
 class ResultBox;
 
 // The quiz's only window: two lists to pair up, the scores, the clear button and the result box.
-// A main window, so that assistive technology sees a window with a title.
-class QuizForm final : public QMainWindow {
+// A main window, so that assistive technology sees a window with a title. The game's events are
+// handed to the shared event rules, which come back through the view for the focus, the result
+// box's description and failures.
+class QuizForm final : public QMainWindow, private form::QuizView {
   Q_OBJECT
 
  public:
@@ -28,6 +31,7 @@ class QuizForm final : public QMainWindow {
 
  private:
   struct Game;
+
   // The controls the window works with, each as what it is, filled once from the form design.
   struct Controls {
     PickList* names = nullptr;
@@ -43,18 +47,15 @@ class QuizForm final : public QMainWindow {
   QWidget* create_control(const form::FormControl& entry);
   void set_tab_order(std::vector<TabStop> stops);
   void connect_events();
-  // The quiz's event handling, with the keyboard focus and the result box's description kept
-  // where a screen reader needs them.
-  void selection_changed();
-  void restart();
-  void describe_result_box();
-  // Every event runs here: a failure is shown to the pupil and the window keeps running.
-  template <typename Handler>
-  void run_event(std::string_view action, Handler&& handler);
+
+  void focus_result_box() override;
+  void focus_name_list() override;
+  void describe_result_box(std::string_view description) override;
+  void report_failure(std::string_view message) override;
 
   quiz::BulgarianCollation collation_;
   Controls controls_;
   std::unique_ptr<Game> game_;
 };
 
-}  // namespace window
+}  // namespace qt

@@ -4,7 +4,7 @@
 
 class QInputMethodEvent;
 
-namespace window {
+namespace qt {
 
 // The box that shows the verdict: the pupil reads it, selects in it and moves a caret through
 // it, but cannot change it. Making it read-only is not enough for that: Qt's text control still
@@ -25,4 +25,4 @@ class ResultBox final : public QPlainTextEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
-}  // namespace window
+}  // namespace qt

@@ -13,8 +13,8 @@
 #include <memory>
 #include <random>
 
+#include "qt/quiz_form.h"
 #include "quiz_window_driver.h"
-#include "window/quiz_form.h"
 
 class WindowStormTest : public QObject {
   Q_OBJECT
@@ -24,7 +24,7 @@ class WindowStormTest : public QObject {
   static constexpr qint64 most_milliseconds_per_seed = 20'000;
 
   static void storm(unsigned seed) {
-    window::QuizForm form;
+    qt::QuizForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const test::QuizWindow ui(form);
@@ -67,6 +67,9 @@ class WindowStormTest : public QObject {
     // moved elsewhere.
     enum class Kind { clear, letter, cursor_key, other_key, click };
     std::discrete_distribution<int> kinds({1, 160, 120, 80, 600});
+    const auto interval =
+        static_cast<ulong>(QGuiApplication::styleHints()->keyboardInputInterval());
+    ulong keyboard_clock = 1'000'000;
     int total_before = 0;
     int checks = 0;
     int restarts = 0;
@@ -91,11 +94,15 @@ class WindowStormTest : public QObject {
           const QChar typed = any_of(letters);
           done = QStringLiteral("letter ") + typed;
           only_moves = modifier == Qt::ControlModifier;
-          // Past the keyboard interval, cut to nothing below: every letter starts a search of
-          // its own, whatever the machine's speed, so a seed replays the same game.
-          QTest::qSleep(1);
-          QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
-                              QString(typed), modifier);
+          // Stamped with the storm's own clock, as a keyboard stamps its keys: letters typed
+          // within Qt's keyboard interval of each other join into one prefix, others start
+          // anew, and a seed replays the same game on any machine.
+          keyboard_clock += below(3) == 0 ? interval + 1 + static_cast<ulong>(below(600))
+                                          : 1 + static_cast<ulong>(below(int(interval)));
+          QKeyEvent press(QEvent::KeyPress, Qt::Key(typed.toUpper().unicode()), modifier,
+                          QString(typed));
+          press.setTimestamp(keyboard_clock);
+          QApplication::sendEvent(QApplication::focusWidget(), &press);
           break;
         }
         case Kind::cursor_key:
@@ -184,12 +191,6 @@ class WindowStormTest : public QObject {
   }
 
  private Q_SLOTS:
-  // A list joins the letters typed within Qt's keyboard interval into one word to search for.
-  // A pupil pauses between letters far longer than the storm, whose events come a fraction of a
-  // millisecond apart, so the interval is cut to nothing and the storm waits a millisecond
-  // before each letter: each letter then starts a search of its own.
-  void initTestCase() { QGuiApplication::styleHints()->setKeyboardInputInterval(0); }
-
   void survivesRandomEventsWithItsStateRight_data() {
     QTest::addColumn<unsigned>("seed");
     const QByteArray replay = qgetenv("WINDOW_STORM_SEED");

@@ -1,4 +1,4 @@
-#include "window/start_up.h"
+#include "qt/start_up.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -12,9 +12,9 @@
 #include "form/form_design.h"
 #include "form/form_texts.h"
 #include "form/run_guarded.h"
-#include "window/qt_helpers.h"
+#include "qt/qt_helpers.h"
 
-namespace window {
+namespace qt {
 
 namespace {
 
@@ -50,4 +50,4 @@ int run_window(const WindowBuilder& build) {
   return QApplication::exec();
 }
 
-}  // namespace window
+}  // namespace qt
