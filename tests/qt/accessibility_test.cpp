@@ -292,6 +292,25 @@ class AccessibilityTest : public QObject {
     QTEST(accessible_text(widget, QAccessible::Name), "name");
   }
 
+  // Each list's heading is its label, as assistive technology is told (AT-SPI's "label for").
+  void eachListIsLabelledByItsHeading_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("names") << u"List1(0)"_s << u"Label1(1)"_s;
+    QTest::newRow("settlements") << u"List1(1)"_s << u"Label1(2)"_s;
+  }
+
+  void eachListIsLabelledByItsHeading() {
+    QFETCH(QString, list);
+    QFETCH(QString, heading);
+    QAccessibleInterface* heading_interface =
+        QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(heading));
+    QVERIFY(heading_interface);
+    const auto labelled = heading_interface->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.front().first->object(), form->findChild<QWidget*>(list));
+  }
+
   // Under an English desktop, the application speaks Bulgarian: to assistive technology, which
   // Qt gives the application's locale, and in the texts Qt draws itself.
   void theApplicationIsSetUpToSpeakBulgarian() {
