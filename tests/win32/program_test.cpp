@@ -286,10 +286,14 @@ TEST(ProgramFile, CarriesItsIconManifestAndVersion) {
   ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
   EXPECT_EQ(version_string(info, L"FileVersion"), "1.0.0");
   EXPECT_EQ(version_string(info, L"ProductVersion"), "1.0.0");
-  EXPECT_EQ(version_string(info, L"CompanyName"), form::publisher);
   EXPECT_EQ(version_string(info, L"OriginalFilename"), "caves-quiz.exe");
   EXPECT_EQ(version_string(info, L"FileDescription"),
             "Игра по география: известни български пещери и селищата край тях");
+  // What Explorer's Details tab shows: the program's Bulgarian name, as in the Start menu, and
+  // its authors by name, as the licence gives them.
+  EXPECT_EQ(version_string(info, L"ProductName"), "География - пещери в България");
+  EXPECT_EQ(version_string(info, L"CompanyName"), "Разработчиците на caves-quiz");
+  EXPECT_EQ(version_string(info, L"LegalCopyright"), "© 2026 Разработчиците на caves-quiz");
 }
 
 }  // namespace
