@@ -126,7 +126,7 @@ if buttons=$(windows "$probe" buttons "$installer_path"); then
 else
   fail "the installer showed no window: $buttons"
 fi
-kill "$opened"
+kill "$opened" 2>/dev/null || true
 wait "$opened" || true
 
 echo "Installing silently"
