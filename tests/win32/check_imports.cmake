@@ -1,4 +1,5 @@
-# Fails unless PROGRAM imports from Windows' own DLLs alone. Run with -DOBJDUMP= -DPROGRAM=.
+# Fails unless PROGRAM imports from Windows' own DLLs alone and declares Windows 7 (6.1), the
+# oldest Windows it supports, as its subsystem version. Run with -DOBJDUMP= -DPROGRAM=.
 cmake_minimum_required(VERSION 3.25)
 set(windows_dlls
   advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleacc.dll
@@ -19,3 +20,11 @@ foreach(import IN LISTS imports)
   endif()
   message(STATUS "imports ${dll}")
 endforeach()
+
+string(REGEX MATCH "MajorSubsystemVersion\t([0-9]+)\nMinorSubsystemVersion\t([0-9]+)" found
+       "${headers}")
+set(subsystem "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
+if(NOT subsystem STREQUAL "6.1")
+  message(FATAL_ERROR "${PROGRAM} declares subsystem version ${subsystem}, not 6.1 (Windows 7)")
+endif()
+message(STATUS "subsystem version ${subsystem}")

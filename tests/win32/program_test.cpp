@@ -245,14 +245,15 @@ std::string version_string(const std::vector<char>& info, const wchar_t* name) {
   return quiz::to_utf8(static_cast<const wchar_t*>(value));
 }
 
-// The icon in its two sizes, the manifest and Bulgarian version information, in the file.
+// The icon in every size, the manifest and Bulgarian version information, in the file.
 TEST(ProgramFile, CarriesItsIconManifestAndVersion) {
   const std::wstring path = program_path();
   const HMODULE file = LoadLibraryExW(path.c_str(), nullptr,
                                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   ASSERT_NE(file, nullptr);
 
-  // An icon directory: three 16-bit fields, then 14 bytes for each image, its width first.
+  // An icon directory: three 16-bit fields, then 14 bytes for each image: its width (0 for
+  // 256), height, colour count and a reserved byte, then 16-bit planes and bits per pixel.
   const std::string icons = resource_text(file, RT_GROUP_ICON, 1);
   ASSERT_GE(icons.size(), 6u);
   std::uint16_t count = 0;
@@ -260,9 +261,16 @@ TEST(ProgramFile, CarriesItsIconManifestAndVersion) {
   ASSERT_EQ(icons.size(), 6u + 14u * count);
   std::set<int> widths;
   for (std::size_t image = 0; image < count; ++image) {
-    widths.insert(static_cast<unsigned char>(icons[6 + 14 * image]));
+    const char* entry = icons.data() + 6 + 14 * image;
+    const int width = static_cast<unsigned char>(entry[0]);
+    widths.insert(width == 0 ? 256 : width);
+    std::uint16_t bits = 0;
+    std::memcpy(&bits, entry + 6, sizeof(bits));
+    // Anything less has no alpha channel, and its edges show jagged on every background.
+    EXPECT_EQ(bits, 32) << "the " << (width == 0 ? 256 : width) << " px image";
   }
-  EXPECT_EQ(widths, (std::set<int>{16, 32}));
+  // Every size Windows asks for, up to 200 % of the large icon, and Explorer's largest.
+  EXPECT_EQ(widths, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 
   const std::string manifest = resource_text(file, RT_MANIFEST, 1);
   for (const char* part :
@@ -278,10 +286,14 @@ TEST(ProgramFile, CarriesItsIconManifestAndVersion) {
   ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
   EXPECT_EQ(version_string(info, L"FileVersion"), "1.0.0");
   EXPECT_EQ(version_string(info, L"ProductVersion"), "1.0.0");
-  EXPECT_EQ(version_string(info, L"CompanyName"), form::publisher);
   EXPECT_EQ(version_string(info, L"OriginalFilename"), "caves-quiz.exe");
   EXPECT_EQ(version_string(info, L"FileDescription"),
             "Игра по география: известни български пещери и селищата край тях");
+  // What Explorer's Details tab shows: the program's Bulgarian name, as in the Start menu, and
+  // its authors by name, as the licence gives them.
+  EXPECT_EQ(version_string(info, L"ProductName"), "География - пещери в България");
+  EXPECT_EQ(version_string(info, L"CompanyName"), "Разработчиците на caves-quiz");
+  EXPECT_EQ(version_string(info, L"LegalCopyright"), "© 2026 Разработчиците на caves-quiz");
 }
 
 }  // namespace
