@@ -15,6 +15,8 @@
   window.addEventListener('error', function (event) {
     if (event.target === window || event.target.tagName === 'SCRIPT') cannotStart();
   }, true);
+  // The module's own fetch, failing, ends in a promise that nothing handles.
+  window.addEventListener('unhandledrejection', cannotStart);
   if (typeof WebAssembly !== 'object') cannotStart();
 
   if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
