@@ -5,6 +5,7 @@
 import { after, before, describe } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { browsers, fileUrl, serveFolder } from './harness.mjs';
+import { failures } from './failures.mjs';
 import { pupilActions } from './pupil_actions.mjs';
 import { startUp } from './start_up.mjs';
 
@@ -34,4 +35,5 @@ describe(`the page in ${browserName}`, () => {
 
   pupilActions(run);
   startUp(run);
+  failures(run);
 });
