@@ -110,6 +110,8 @@ EM_JS(int, js_focus, (const char* id, int id_size), {
   }
 });
 
+EM_JS(void, js_scroll_to_top, (), { window.scrollTo(0, 0); });
+
 // The focus goes back where it was when the dialog closes.
 EM_JS(int, js_show_failure,
       (const char* dialog_id, int dialog_id_size, const char* message_id, int message_id_size,
@@ -208,6 +210,8 @@ void set_text(std::string_view element, std::string_view text) {
 void focus(std::string_view element) {
   check(js_focus(element.data(), size_of(element)), "преместването на фокуса", element);
 }
+
+void scroll_to_top() { js_scroll_to_top(); }
 
 void show_failure(std::string_view message) {
   check(js_show_failure(failure_dialog_id.data(), size_of(failure_dialog_id),

@@ -21,6 +21,8 @@ int list_page(std::string_view list);
 void text_box_set(std::string_view box, std::string_view text);
 void set_text(std::string_view element, std::string_view text);
 void focus(std::string_view element);
+// Shows the page from its top, wherever the focus is.
+void scroll_to_top();
 
 // Shows `message` in the failure dialog over the page; the page plays on once it is closed.
 void show_failure(std::string_view message);

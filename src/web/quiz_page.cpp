@@ -111,6 +111,8 @@ void QuizPage::start() {
                  static_cast<int>(clear.size()));
   dom::show_form();
   presenter_.load();
+  // In one column the result box comes last: the page opens at its title all the same.
+  dom::scroll_to_top();
 }
 
 bool QuizPage::list_key(List list, std::string_view key, bool ctrl, double time) {
