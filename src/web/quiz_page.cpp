@@ -15,8 +15,6 @@ namespace web {
 
 namespace {
 
-constexpr std::string_view id_of(form::Role role) { return element_id(role); }
-
 // Hands the page's events to `page`. A list is known by its number in QuizPage::List. Tab from
 // the last control goes round to the first, and Shift+Tab from the first to the last, as in the
 // desktop windows: the keyboard stays in the quiz, and the browser's own keys (F6) leave it.
@@ -91,20 +89,20 @@ EM_JS(void, listen_to_page,
 }  // namespace
 
 QuizPage::QuizPage()
-    : names_(id_of(form::Role::name_list), collation_),
-      settlements_(id_of(form::Role::settlement_list), collation_),
-      result_(id_of(form::Role::result_box)),
-      correct_(id_of(form::Role::correct_label)),
-      wrong_(id_of(form::Role::wrong_label)),
+    : names_(element_id(form::Role::name_list), collation_),
+      settlements_(element_id(form::Role::settlement_list), collation_),
+      result_(element_id(form::Role::result_box)),
+      correct_(element_id(form::Role::correct_label)),
+      wrong_(element_id(form::Role::wrong_label)),
       presenter_({names_, settlements_, result_, correct_, wrong_}, *this) {
   // Each browser brings its own collation data: a list in another order is never shown.
   quiz::check_settlement_order(collation_);
 }
 
 void QuizPage::start() {
-  const std::string_view names = id_of(form::Role::name_list);
-  const std::string_view settlements = id_of(form::Role::settlement_list);
-  const std::string_view clear = id_of(form::Role::clear_button);
+  const std::string_view names = element_id(form::Role::name_list);
+  const std::string_view settlements = element_id(form::Role::settlement_list);
+  const std::string_view clear = element_id(form::Role::clear_button);
   listen_to_page(this, form_id.data(), static_cast<int>(form_id.size()), names.data(),
                  static_cast<int>(names.size()), settlements.data(),
                  static_cast<int>(settlements.size()), clear.data(),
@@ -151,9 +149,9 @@ void QuizPage::guarded(Handler&& handler) {
   });
 }
 
-void QuizPage::focus_result_box() { dom::focus(id_of(form::Role::result_box)); }
+void QuizPage::focus_result_box() { dom::focus(element_id(form::Role::result_box)); }
 
-void QuizPage::focus_name_list() { dom::focus(id_of(form::Role::name_list)); }
+void QuizPage::focus_name_list() { dom::focus(element_id(form::Role::name_list)); }
 
 void QuizPage::describe_result_box(std::string_view description) {
   dom::set_text(result_description_id, description);

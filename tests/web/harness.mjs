@@ -63,6 +63,7 @@ export const ids = {
   clear_button: 'clear-button',
   correct_label: 'correct-label',
   wrong_label: 'wrong-label',
+  form: 'quiz-form',
   status: 'status',
   failure: 'failure',
 };

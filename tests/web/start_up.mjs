@@ -56,7 +56,7 @@ async function failedStart(run, url, { change, blocked } = {}) {
       return {
         message: status.textContent,
         messageShown: !status.hidden && status.getBoundingClientRect().height > 0,
-        formShown: !document.getElementById('quiz-form').hidden,
+        formShown: !document.getElementById(ids.form).hidden,
         entries: document.querySelectorAll('[role=option]').length,
       };
     }, ids);

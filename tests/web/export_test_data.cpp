@@ -1,12 +1,14 @@
-// Writes the shared table of pupil actions as JSON for the browser tests, which play it on the
-// page: run under node at build time, so that the table stays one C++ source.
-//   export_pupil_cases OUT_JSON
+// Writes what the browser tests play as JSON, run under node at build time, so that each stays
+// one C++ source: the shared table of pupil actions, and the answer key's pairs of cave and
+// settlement, which a whole game picks.
+//   export_test_data OUT_DIR
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "form/pupil_actions.h"
+#include "quiz/cave_rows.h"
 
 namespace {
 
@@ -99,13 +101,13 @@ std::string outcome_json(const pupil::Outcome& outcome) {
          std::to_string(outcome.pairs) + ", " + field("result_line", outcome.result_line) + "}";
 }
 
-}  // namespace
+bool write(const std::string& path, const std::string& json) {
+  std::ofstream out(path, std::ios::binary);
+  out << json;
+  return static_cast<bool>(out);
+}
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: export_pupil_cases OUT_JSON\n", stderr);
-    return 2;
-  }
+std::string cases_json() {
   std::string json = "[\n";
   const auto cases = pupil::cases();
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -118,8 +120,29 @@ int main(int argc, char** argv) {
     json += "],\n   \"outcome\": " + outcome_json(c.outcome) + "}" +
             (i + 1 < cases.size() ? ",\n" : "\n");
   }
-  json += "]\n";
-  std::ofstream out(argv[1], std::ios::binary);
-  out << json;
-  return out ? 0 : 1;
+  return json + "]\n";
+}
+
+std::string pairs_json() {
+  const quiz::AnswerKey key = quiz::cave_key();
+  std::string json = "[\n";
+  for (quiz::ListIndex row = 0; row < key.row_count(); ++row) {
+    json += "  {" + field("name", key.name(row)) + ", " + field("settlement", key.settlement(row)) +
+            "}" + (row + 1 < key.row_count() ? ",\n" : "\n");
+  }
+  return json + "]\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: export_test_data OUT_DIR\n", stderr);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  return write(folder + "/pupil_cases.json", cases_json()) &&
+                 write(folder + "/cave_pairs.json", pairs_json())
+             ? 0
+             : 1;
 }
