@@ -110,7 +110,8 @@ std::string element(const FormControl& entry) {
              " aria-describedby=\"" + std::string(keyboard_hint_id) + "\"></div>";
     case ControlKind::text_box:
       return "<textarea" + id + " readonly tabindex=\"0\" spellcheck=\"false\"" + naming(entry) +
-             " aria-describedby=\"" + std::string(result_description_id) + "\"></textarea>";
+             " aria-describedby=\"" + std::string(result_description_id) + "\">" +
+             escaped(form::intro_text) + "</textarea>";
     case ControlKind::button:
       return "<button type=\"button\"" + id + " tabindex=\"0\"" + naming(entry) + ">" +
              escaped(entry.caption) + "</button>";
