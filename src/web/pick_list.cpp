@@ -118,7 +118,6 @@ bool PickList::go(const form::ListMove& move) {
   const int picked_before = picked_;
   cursor_ = move.entry;
   if (move.pick) picked_ = move.entry;
-  show();
   return picked_ != picked_before;
 }
 

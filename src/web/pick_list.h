@@ -26,7 +26,8 @@ class PickList final : public quiz::VisibleList {
   quiz::ListIndex selected_index() const override { return static_cast<quiz::ListIndex>(picked_); }
   void remove_item(quiz::ListIndex index) override;
 
-  // The pupil's input. Each returns whether the pick changed.
+  // The pupil's input. Each returns whether the pick changed, and leaves the page to be shown
+  // the new pick and cursor by show(), once the pair the pick completes has been judged.
   struct KeyResult {
     bool handled;  // the key belongs to the list, not to the browser
     bool picked;
@@ -35,11 +36,12 @@ class PickList final : public quiz::VisibleList {
   KeyResult key(std::string_view key, bool ctrl, double time);
   void focused_by_keyboard();
   bool released_on(int entry);
+  // Marks the pick and the cursor in the page.
+  void show() const;
 
  private:
   form::ListState state() const;
   bool go(const form::ListMove& move);
-  void show() const;
 
   std::string_view element_id_;
   const quiz::BulgarianCollation& collation_;

@@ -118,7 +118,7 @@ bool QuizPage::list_key(List list, std::string_view key, bool ctrl, double time)
   guarded([&] {
     const PickList::KeyResult result = pick_list(list).key(key, ctrl, time);
     taken = result.handled;
-    after_pick(result.picked);
+    after_pick(pick_list(list), result.picked);
   });
   return taken;
 }
@@ -129,15 +129,19 @@ void QuizPage::list_focused(List list, bool by_pointer) {
 }
 
 void QuizPage::list_released(List list, int entry) {
-  guarded([&] { after_pick(pick_list(list).released_on(entry)); });
+  guarded([&] { after_pick(pick_list(list), pick_list(list).released_on(entry)); });
 }
 
 void QuizPage::clear_clicked() { presenter_.clear_clicked(); }
 
 PickList& QuizPage::pick_list(List list) { return list == List::names ? names_ : settlements_; }
 
-void QuizPage::after_pick(bool picked) {
+// A pick that completes a pair is judged before the list shows it: the list would otherwise
+// send a screen reader to an entry that the verdict takes away at once, and Orca then reads
+// whatever stands where the list was.
+void QuizPage::after_pick(PickList& list, bool picked) {
   if (picked) presenter_.selection_changed();
+  list.show();
 }
 
 // The lists' own work on a key or a pointer is part of the pick it makes, and fails as the

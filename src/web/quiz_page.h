@@ -33,7 +33,7 @@ class QuizPage final : private form::QuizView {
 
  private:
   PickList& pick_list(List list);
-  void after_pick(bool picked);
+  void after_pick(PickList& list, bool picked);
   template <typename Handler>
   void guarded(Handler&& handler);
 
