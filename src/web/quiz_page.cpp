@@ -40,9 +40,15 @@ EM_JS(void, listen_to_page,
                           [ page, number, event.key, event.ctrlKey ? 1 : 0, event.timeStamp ]);
                 if (taken) event.preventDefault();
               });
+          // The list takes the focus on the press, as a desktop list does. The browser's own
+          // focus would come, after a touch, only once the release had picked and the verdict
+          // had moved the focus to the result box, and would take it away again.
           list.addEventListener(
               'pointerdown', function(event) {
+                if (event.target != list) event.preventDefault();
                 focusFromPointer = true;
+                list.focus();
+                focusFromPointer = false;
                 if (event.button == 0) pressed = list;
               });
           list.addEventListener(
@@ -54,7 +60,6 @@ EM_JS(void, listen_to_page,
         // The entry under the pointer where it is let go, wherever it went while pressed.
         document.addEventListener(
             'pointerup', function(event) {
-              focusFromPointer = false;
               const list = pressed;
               pressed = null;
               if (!list) return;
@@ -66,10 +71,7 @@ EM_JS(void, listen_to_page,
             });
         // A touch that scrolls the list is the browser's, and picks nothing.
         document.addEventListener(
-            'pointercancel', function() {
-              pressed = null;
-              focusFromPointer = false;
-            });
+            'pointercancel', function() { pressed = null; });
         document.getElementById(UTF8ToString(clear_id, clear_id_size))
             .addEventListener(
                 'click', function() { Module['_quiz_page_clear_clicked'](page); });

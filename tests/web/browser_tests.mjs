@@ -10,6 +10,7 @@ import { browsers, fileUrl, serveFolder } from './harness.mjs';
 import { failures } from './failures.mjs';
 import { pupilActions } from './pupil_actions.mjs';
 import { startUp } from './start_up.mjs';
+import { touch } from './touch.mjs';
 import { wholeGame } from './whole_game.mjs';
 
 const [browserName, dataFolder, singleFile, siteFolder] = process.argv.slice(2);
@@ -41,5 +42,6 @@ describe(`the page in ${browserName}`, () => {
   pupilActions(run);
   startUp(run);
   wholeGame(run);
+  touch(run);
   failures(run);
 });
