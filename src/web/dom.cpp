@@ -112,8 +112,10 @@ EM_JS(int, js_focus, (const char* id, int id_size), {
 
 EM_JS(void, js_scroll_to_top, (), { window.scrollTo(0, 0); });
 
-// The focus goes back where it was when the dialog closes.
-EM_JS(int, js_show_failure,
+// The focus goes back where it was when the dialog closes. Where the page's dialog cannot be
+// shown, the browser's own alert tells the failure: nothing is left to report a failure of this
+// one to.
+EM_JS(void, js_show_failure,
       (const char* dialog_id, int dialog_id_size, const char* message_id, int message_id_size,
        const char* message, int message_size),
       {
@@ -130,9 +132,8 @@ EM_JS(int, js_show_failure,
                                     {once : true});
             dialog.showModal();
           }
-          return 1;
         } catch (failure) {
-          return 0;
+          window.alert(UTF8ToString(message, message_size));
         }
       });
 
@@ -214,10 +215,8 @@ void focus(std::string_view element) {
 void scroll_to_top() { js_scroll_to_top(); }
 
 void show_failure(std::string_view message) {
-  check(js_show_failure(failure_dialog_id.data(), size_of(failure_dialog_id),
-                        failure_message_id.data(), size_of(failure_message_id), message.data(),
-                        size_of(message)),
-        "съобщението за грешка", failure_dialog_id);
+  js_show_failure(failure_dialog_id.data(), size_of(failure_dialog_id), failure_message_id.data(),
+                  size_of(failure_message_id), message.data(), size_of(message));
 }
 
 void show_form() {

@@ -25,6 +25,7 @@ void focus(std::string_view element);
 void scroll_to_top();
 
 // Shows `message` in the failure dialog over the page; the page plays on once it is closed.
+// Never throws: it tells of the failures of the others.
 void show_failure(std::string_view message);
 // The quiz is ready: the form replaces the loading message.
 void show_form();
