@@ -90,9 +90,12 @@ void write_single(const std::string& boot_path, const std::string& module_path,
   parts.module_script = "<script>" + module + "</script>";
   parts.head_links = "<link rel=\"icon\" type=\"image/svg+xml\" href=\"data:image/svg+xml;base64," +
                      encode(read(icon_path), false, "base64") + "\">\n";
+  // The icon is a data: address, and the module reads its WebAssembly from the data: address
+  // inside its own script.
   parts.content_security_policy = "default-src 'none'; script-src " + csp_hash(parts.boot_script) +
                                   " " + csp_hash(module) + " 'wasm-unsafe-eval'; style-src" +
-                                  style_hashes() + "; img-src data:" + std::string(closed);
+                                  style_hashes() +
+                                  "; img-src data:; connect-src data:" + std::string(closed);
   write(out_path, web::page::page_html(parts));
 }
 
