@@ -82,11 +82,18 @@ const keyNames = {
 // Longer than the page's interval between the letters of one search (500 ms).
 const pauseMs = 700;
 
-// One tab of the browser with the quiz in it.
+// One tab of the browser with the quiz in it. `problems` lists what the page reported on the
+// browser's console as an error since it was loaded: a script error, a refusal of its
+// Content-Security-Policy.
 export class QuizTab {
   constructor(page, browserName) {
     this.page = page;
     this.browserName = browserName;
+    this.problems = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.problems.push(message.text().slice(0, 300));
+    });
+    page.on('pageerror', (error) => this.problems.push(String(error).slice(0, 300)));
   }
 
   static async open(browser, browserName) {
@@ -96,6 +103,7 @@ export class QuizTab {
   // Loads the page and waits until the quiz has started: the loading message gone, both lists
   // filled.
   async load(url) {
+    this.problems = [];
     await this.page.goto(url);
     await this.page.waitForFunction(
       (statusId) => document.getElementById(statusId).hidden,

@@ -40,6 +40,7 @@ export function pupilActions(run) {
           assert.equal(shown.resultShown, shown.resultText.replaceAll('\r\n', '\n'), 'what the box shows');
           if (expected.focus === 'result_box') assert.deepEqual(shown.caret, [0, 0], 'the caret at the start');
           assert.equal(shown.failureOpen, false, 'no failure shown');
+          assert.deepEqual(tab.problems, [], 'no error on the console');
         });
       }
     }
