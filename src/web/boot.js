@@ -19,6 +19,23 @@
   window.addEventListener('unhandledrejection', cannotStart);
   if (typeof WebAssembly !== 'object') cannotStart();
 
+  // The single file carries the module's WebAssembly packed with gzip, in base64, and unpacks it
+  // with the browser's own DecompressionStream.
+  var packed = document.getElementById('@PACKED_MODULE_ID@');
+  if (packed) {
+    if (typeof DecompressionStream !== 'function') cannotStart();
+    window.Module.instantiateWasm = function (imports, receive) {
+      var text = atob(packed.textContent);
+      var bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      var unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+      new Response(unpacked).arrayBuffer()
+        .then(function (wasm) { return WebAssembly.instantiate(wasm, imports); })
+        .then(function (made) { receive(made.instance); }, cannotStart);
+      return {};
+    };
+  }
+
   if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
     navigator.serviceWorker.register('sw.js').catch(function () {});
   }

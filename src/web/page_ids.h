@@ -39,6 +39,8 @@ inline constexpr std::string_view status_id = "status";
 // Hidden texts that describe controls to screen readers.
 inline constexpr std::string_view keyboard_hint_id = "keyboard-hint";
 inline constexpr std::string_view result_description_id = "result-description";
+// The single file's WebAssembly, packed.
+inline constexpr std::string_view packed_module_id = "packed-module";
 // The dialog that tells of a failure while playing.
 inline constexpr std::string_view failure_dialog_id = "failure";
 inline constexpr std::string_view failure_message_id = "failure-message";

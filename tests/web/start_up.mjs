@@ -1,6 +1,6 @@
 // Where the quiz cannot start, the page says why in Bulgarian and shows no list: a browser whose
-// collation sorts otherwise or knows no Bulgarian, one without WebAssembly, and a served page
-// whose module does not load.
+// collation sorts otherwise or knows no Bulgarian, one without WebAssembly, one that cannot
+// unpack the single file's module, and a served page whose module does not load.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { ids } from './harness.mjs';
@@ -27,6 +27,10 @@ const browserChanges = {
   },
   noWebAssembly: () => {
     delete window.WebAssembly;
+  },
+  // The single file's module comes packed with gzip.
+  noDecompression: () => {
+    delete window.DecompressionStream;
   },
 };
 
@@ -90,6 +94,10 @@ export function startUp(run) {
         });
       }
     }
+    test('single file: a browser that cannot unpack it', { timeout: 30000 }, async () => {
+      const shown = await failedStart(run, run.outputs[0].url(), { change: browserChanges.noDecompression });
+      assert.deepEqual(shown, { message: notLoaded, messageShown: true, formShown: false, entries: 0 });
+    });
     for (const blocked of ['caves-quiz.js', 'caves-quiz.wasm']) {
       test(`served page: ${blocked} does not load`, { timeout: 30000 }, async () => {
         const shown = await failedStart(run, run.site.url, { blocked });

@@ -3,7 +3,7 @@
 // page's Content-Security-Policy admits its own inline script and style by their hashes, and
 // nothing from elsewhere.
 //
-//   page_builder single BOOT_JS MODULE_JS ICON_SVG OUT_HTML
+//   page_builder single BOOT_JS MODULE_JS MODULE_WASM ICON_SVG OUT_HTML
 //   page_builder site BOOT_JS SERVICE_WORKER_JS SITE_DIR
 #include <emscripten.h>
 
@@ -26,26 +26,30 @@ namespace {
 
 using web::page::PageParts;
 
-// node's own crypto and Buffer: base64 or hex of the SHA-256 digest, or base64 of the bytes.
+// What node's own crypto, zlib and Buffer make of the bytes, in base64 or hex: their SHA-256
+// digest, the bytes packed with gzip, or the bytes themselves.
+enum class Made { digest, packed, bytes };
+
 EM_JS(void, node_encode,
-      (const char* data, int size, int digest, const char* encoding, char* out, int out_size), {
+      (const char* data, int size, int made, const char* encoding, char* out, int out_size), {
         const bytes = Buffer.from(HEAPU8.subarray(data, data + size));
         const name = UTF8ToString(encoding);
-        const text = digest ? require('crypto').createHash('sha256').update(bytes).digest(name)
-                            : bytes.toString(name);
+        const text = made == 0   ? require('crypto').createHash('sha256').update(bytes).digest(name)
+                     : made == 1 ? require('zlib').gzipSync(bytes, {level : 9}).toString(name)
+                                 : bytes.toString(name);
         stringToUTF8(text, out, out_size);
       });
 
-std::string encode(std::string_view data, bool digest, const char* encoding) {
+std::string encode(std::string_view data, Made made, const char* encoding) {
   std::string out(data.size() * 2 + 128, '\0');
-  node_encode(data.data(), static_cast<int>(data.size()), digest ? 1 : 0, encoding, out.data(),
-              static_cast<int>(out.size()));
+  node_encode(data.data(), static_cast<int>(data.size()), static_cast<int>(made), encoding,
+              out.data(), static_cast<int>(out.size()));
   out.resize(out.find('\0'));
   return out;
 }
 
 std::string csp_hash(std::string_view text) {
-  return "'sha256-" + encode(text, true, "base64") + "'";
+  return "'sha256-" + encode(text, Made::digest, "base64") + "'";
 }
 
 std::string read(const std::string& path) {
@@ -67,7 +71,8 @@ std::string replaced(std::string text, std::string_view placeholder, std::string
 }
 
 std::string boot_script(const std::string& path) {
-  return replaced(read(path), "@STATUS_ID@", web::status_id);
+  return replaced(replaced(read(path), "@STATUS_ID@", web::status_id), "@PACKED_MODULE_ID@",
+                  web::packed_module_id);
 }
 
 std::string style_hashes() {
@@ -79,9 +84,15 @@ std::string style_hashes() {
 // Rules every page keeps: no plug-ins, no other base address, no form sent anywhere.
 constexpr std::string_view closed = "; object-src 'none'; base-uri 'none'; form-action 'none'";
 
+// The module's script inside the page, and its WebAssembly beside it packed with gzip in
+// base64, which the boot script unpacks: a third of the size of the module's own base64.
 void write_single(const std::string& boot_path, const std::string& module_path,
-                  const std::string& icon_path, const std::string& out_path) {
+                  const std::string& wasm_path, const std::string& icon_path,
+                  const std::string& out_path) {
   PageParts parts;
+  parts.module_data = "<script type=\"application/gzip\" id=\"" +
+                      std::string(web::packed_module_id) + "\">" +
+                      encode(read(wasm_path), Made::packed, "base64") + "</script>\n";
   parts.boot_script = boot_script(boot_path);
   const std::string module = read(module_path);
   if (module.find("</script") != std::string::npos) {
@@ -89,13 +100,10 @@ void write_single(const std::string& boot_path, const std::string& module_path,
   }
   parts.module_script = "<script>" + module + "</script>";
   parts.head_links = "<link rel=\"icon\" type=\"image/svg+xml\" href=\"data:image/svg+xml;base64," +
-                     encode(read(icon_path), false, "base64") + "\">\n";
-  // The icon is a data: address, and the module reads its WebAssembly from the data: address
-  // inside its own script.
+                     encode(read(icon_path), Made::bytes, "base64") + "\">\n";
   parts.content_security_policy = "default-src 'none'; script-src " + csp_hash(parts.boot_script) +
                                   " " + csp_hash(module) + " 'wasm-unsafe-eval'; style-src" +
-                                  style_hashes() +
-                                  "; img-src data:; connect-src data:" + std::string(closed);
+                                  style_hashes() + "; img-src data:" + std::string(closed);
   write(out_path, web::page::page_html(parts));
 }
 
@@ -157,7 +165,8 @@ void write_site(const std::string& boot_path, const std::string& worker_path,
     listed += ", '" + file + "'";
   }
   listed += "]";
-  const std::string cache_name = "caves-quiz-" + encode(contents, true, "hex").substr(0, 16);
+  const std::string cache_name =
+      "caves-quiz-" + encode(contents, Made::digest, "hex").substr(0, 16);
   write(site + "/sw.js",
         replaced(replaced(read(worker_path), "@CACHE_NAME@", cache_name), "@FILES@", listed));
 }
@@ -167,13 +176,13 @@ void write_site(const std::string& boot_path, const std::string& worker_path,
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
-    if (args.size() == 5 && args[0] == "single") {
-      write_single(args[1], args[2], args[3], args[4]);
+    if (args.size() == 6 && args[0] == "single") {
+      write_single(args[1], args[2], args[3], args[4], args[5]);
     } else if (args.size() == 4 && args[0] == "site") {
       write_site(args[1], args[2], args[3]);
     } else {
       std::fputs(
-          "usage: page_builder single BOOT_JS MODULE_JS ICON_SVG OUT_HTML\n"
+          "usage: page_builder single BOOT_JS MODULE_JS MODULE_WASM ICON_SVG OUT_HTML\n"
           "       page_builder site BOOT_JS SERVICE_WORKER_JS SITE_DIR\n",
           stderr);
       return 2;

@@ -290,8 +290,8 @@ std::string page_html(const PageParts& parts) {
           escaped(form::failure_title) + "</h2>\n<p id=\"" + std::string(failure_message_id) +
           "\"></p>\n<form method=\"dialog\"><button>" + escaped(close_caption) +
           "</button></form>\n</dialog>\n";
-  html +=
-      "<script>" + parts.boot_script + "</script>\n" + parts.module_script + "\n</body>\n</html>\n";
+  html += parts.module_data + "<script>" + parts.boot_script + "</script>\n" + parts.module_script +
+          "\n</body>\n</html>\n";
   return html;
 }
 

@@ -11,7 +11,8 @@ namespace web::page {
 // What differs between the single file and the served page.
 struct PageParts {
   std::string content_security_policy;
-  std::string head_links;  // icon, manifest
+  std::string head_links;   // icon, manifest
+  std::string module_data;  // elements the boot script reads, before it
   std::string boot_script;
   std::string module_script;  // a whole <script> element
 };
