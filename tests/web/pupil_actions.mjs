@@ -1,5 +1,5 @@
 // The shared table of pupil actions (tests/form/pupil_actions.h, exported to JSON by
-// export_pupil_cases), played on the single file from file:// and on the served page from
+// export_test_data), played on the single file from file:// and on the served page from
 // 127.0.0.1, and checked as every window's runner checks it.
 import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
