@@ -9,8 +9,9 @@ namespace quiz {
 
 // The one sorting rule of every list in the program: Bulgarian alphabetical order, case
 // ignored, spaces and punctuation counted. Built once by its owner and shared by the lists.
-// The comparison is the platform's own: ICU on Linux, CompareStringEx on Windows. The two agree
-// on Bulgarian text; they put Latin letters on opposite sides of Cyrillic ones.
+// The comparison is the platform's own: ICU on Linux, CompareStringEx on Windows, Intl.Collator
+// in the browser. They agree on Bulgarian text; Windows puts Latin letters before Cyrillic ones,
+// ICU and the browser after them.
 class BulgarianCollation {
  public:
   // Throws std::runtime_error when the platform has no Bulgarian collation.

@@ -110,8 +110,10 @@ TEST(AnswerKey, DescriptionsAreSingleParagraphsOfTheirWrittenLength) {
     const double written =
         static_cast<double>(expected_rows[static_cast<std::size_t>(row)].description_length);
     // Characters, not bytes: each byte of UTF-8 but a continuation byte (10xxxxxx) starts one.
-    const double length = static_cast<double>(std::ranges::count_if(
-        description, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    const double length =
+        static_cast<double>(std::count_if(description.begin(), description.end(), [](char byte) {
+          return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        }));
     EXPECT_GE(length, written * 0.9);
     EXPECT_LE(length, written * 1.1);
   }

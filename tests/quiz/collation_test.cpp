@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "doubles/memory_controls.h"
 #include "quiz/cave_rows.h"
+#include "quiz/settlement_order.h"
 
 namespace {
 
@@ -21,8 +23,9 @@ struct OrderCase {
   bool first_before_second;
 };
 
-// The platforms agree on Bulgarian text but not on where Latin letters go: ICU's Bulgarian
-// order puts Cyrillic first, Windows' puts Latin first. No list of the program holds Latin.
+// The platforms agree on Bulgarian text but not on where Latin letters go: the Bulgarian order
+// of ICU and of the browser puts Cyrillic first, Windows' puts Latin first. No list of the
+// program holds Latin.
 #ifdef _WIN32
 constexpr bool cyrillic_before_latin = false;
 #else
@@ -75,6 +78,35 @@ TEST(BulgarianCollation, SortsTheKeysSettlementsIntoTheirFixedOrder) {
   for (ListIndex row = 0; row < key.row_count(); ++row) list.add_item(key.settlement(row));
   ASSERT_EQ(list.items().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list.items()[i], expected[i]) << i;
+}
+
+// The program checks a collation it cannot vouch for (a browser's) before it fills a list.
+TEST(SettlementOrder, ThePlatformsCollationGivesThePromisedOrder) {
+  const BulgarianCollation collation;
+  EXPECT_NO_THROW(quiz::check_settlement_order(collation));
+}
+
+TEST(SettlementOrder, AnotherOrderIsRefusedNamingTheFirstSettlementOutOfPlace) {
+  // Punctuation ignored, as some collation options do: «с.Боснек» comes before «с. Брестница».
+  const auto without_punctuation = [](std::string_view text) {
+    std::string letters;
+    for (const char c : text) {
+      if (c != ' ' && c != '.' && c != '"') letters += c;
+    }
+    return letters;
+  };
+  const BulgarianCollation collation;
+  const quiz::TextLess punctuation_ignored = [&](std::string_view a, std::string_view b) {
+    return collation.less(without_punctuation(a), without_punctuation(b));
+  };
+  try {
+    quiz::check_settlement_order(punctuation_ignored);
+    FAIL() << "another order was taken";
+  } catch (const std::runtime_error& refused) {
+    EXPECT_STREQ(refused.what(),
+                 "Азбучната подредба на тази среда не е българската: на мястото на „с. "
+                 "Брестница“ излиза „с.Боснек“.");
+  }
 }
 
 }  // namespace

@@ -59,8 +59,10 @@ TEST(MatchingQuiz, JudgesAPairTheSameInEitherOrderOfSelection) {
       EXPECT_EQ(game.quiz().correct_count() + game.quiz().wrong_count(), 1);
       EXPECT_EQ(game.names.count(), 30);
       EXPECT_EQ(game.settlements.count(), 30);
-      EXPECT_EQ(std::ranges::count(game.names.items(), c.name), 0);
-      EXPECT_EQ(std::ranges::count(game.settlements.items(), c.settlement), 0);
+      EXPECT_EQ(std::count(game.names.items().begin(), game.names.items().end(), c.name), 0);
+      EXPECT_EQ(std::count(game.settlements.items().begin(), game.settlements.items().end(),
+                           c.settlement),
+                0);
       EXPECT_EQ(game.names.selected_index(), no_selection);
       EXPECT_EQ(game.settlements.selected_index(), no_selection);
     }

@@ -16,7 +16,7 @@ using quiz::MemoryList;
 
 inline ListIndex index_of(const MemoryList& list, std::string_view text) {
   const auto& items = list.items();
-  const auto found = std::ranges::find(items, text);
+  const auto found = std::find(items.begin(), items.end(), text);
   if (found == items.end()) throw std::invalid_argument("not in the list: " + std::string(text));
   return static_cast<ListIndex>(found - items.begin());
 }

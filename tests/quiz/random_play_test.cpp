@@ -130,8 +130,8 @@ class Model {
     const auto less = [this](const std::string& a, const std::string& b) {
       return collation_.less(a, b);
     };
-    std::ranges::sort(names, less);
-    std::ranges::sort(settlements, less);
+    std::sort(names.begin(), names.end(), less);
+    std::sort(settlements.begin(), settlements.end(), less);
     name_selected = settlement_selected = no_selection;
   }
 

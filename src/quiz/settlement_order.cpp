@@ -1,0 +1,45 @@
+#include "quiz/settlement_order.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "quiz/cave_rows.h"
+
+namespace quiz {
+
+const std::array<std::string_view, 31> settlement_order = {
+    "гара Лакатник", "гара Орешец",     "гр.Враца",    "гр.Дряново",   "гр.Котел",
+    "гр.Перник",     "гр.Ракитово",     "гр.Твърдица", "гр.Шумен",     "м. \"Бъндерица\"",
+    "с. Брестница",  "с.Боснек",        "с.Гела",      "с.Генчовци",   "с.Гинци",
+    "с.Гложене",     "с.Горно Озирово", "с.Деветаки",  "с.Емен",       "с.Зимевица",
+    "с.Карлуково",   "с.Комщица",       "с.Крушуна",   "с.Микре",      "с.Пепелина",
+    "с.Рабиша",      "с.Рибново",       "с.Церово",    "с.Черни Осъм", "с.Чирен",
+    "с.Ягодина"};
+
+void check_settlement_order(const TextLess& less) {
+  // Each settlement goes after the last one that does not sort after it, as a list inserts it.
+  const AnswerKey key = cave_key();
+  std::vector<std::string_view> sorted;
+  for (ListIndex row = 0; row < key.row_count(); ++row) {
+    const std::string_view settlement = key.settlement(row);
+    auto position = sorted.end();
+    while (position != sorted.begin() && less(settlement, *(position - 1))) --position;
+    sorted.insert(position, settlement);
+  }
+  for (std::size_t i = 0; i < settlement_order.size(); ++i) {
+    if (i >= sorted.size() || sorted[i] != settlement_order[i]) {
+      throw std::runtime_error(
+          "Азбучната подредба на тази среда не е българската: на мястото на „" +
+          std::string(settlement_order[i]) + "“ излиза „" +
+          (i < sorted.size() ? std::string(sorted[i]) : std::string()) + "“.");
+    }
+  }
+}
+
+void check_settlement_order(const BulgarianCollation& collation) {
+  check_settlement_order(
+      [&collation](std::string_view a, std::string_view b) { return collation.less(a, b); });
+}
+
+}  // namespace quiz
