@@ -11,6 +11,7 @@ import { failures } from './failures.mjs';
 import { pupilActions } from './pupil_actions.mjs';
 import { startUp } from './start_up.mjs';
 import { touch } from './touch.mjs';
+import { wcagScan } from './wcag_scan.mjs';
 import { wholeGame } from './whole_game.mjs';
 
 const [browserName, dataFolder, singleFile, siteFolder] = process.argv.slice(2);
@@ -44,4 +45,5 @@ describe(`the page in ${browserName}`, () => {
   wholeGame(run);
   touch(run);
   failures(run);
+  wcagScan(run);
 });
