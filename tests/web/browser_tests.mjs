@@ -6,6 +6,7 @@
 import { after, before, describe } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { accessibilityTreeSuite } from './accessibility_tree.mjs';
 import { browsers, fileUrl, serveFolder } from './harness.mjs';
 import { failures } from './failures.mjs';
 import { pupilActions } from './pupil_actions.mjs';
@@ -46,4 +47,5 @@ describe(`the page in ${browserName}`, () => {
   touch(run);
   failures(run);
   wcagScan(run);
+  accessibilityTreeSuite(run);
 });
