@@ -10,6 +10,7 @@ import { accessibilityTreeSuite } from './accessibility_tree.mjs';
 import { browsers, fileUrl, serveFolder } from './harness.mjs';
 import { failures } from './failures.mjs';
 import { layouts } from './layouts.mjs';
+import { offline } from './offline.mjs';
 import { pupilActions } from './pupil_actions.mjs';
 import { startUp } from './start_up.mjs';
 import { touch } from './touch.mjs';
@@ -24,6 +25,7 @@ const run = {
   browserName,
   browser: null,
   site: null,
+  siteFolder,
   cases: data('pupil_cases.json'),
   pairs: data('cave_pairs.json'),
   design: data('design.json'),
@@ -51,4 +53,5 @@ describe(`the page in ${browserName}`, () => {
   wcagScan(run);
   accessibilityTreeSuite(run);
   layouts(run);
+  offline(run);
 });
