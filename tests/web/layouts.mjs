@@ -1,7 +1,8 @@
 // The page's two layouts. On a phone held upright (320 and 360 CSS px wide): one column in tab
 // order, no horizontal scrolling, text a browser's default size, targets a finger's size. On a
 // desktop (1280 × 800): the window's design, each control at its share of the form box, the box
-// centred in the browser's window.
+// centred in the browser's window. In between, at 200 % zoom and in short windows, whichever
+// the page chooses cuts nothing off and keeps text and targets large enough.
 import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { QuizTab, ids } from './harness.mjs';
@@ -20,6 +21,16 @@ const columnOrder = [
   [ids.result_box],
 ];
 
+// Browser windows where either layout may be chosen: 1280 × 800 at 200 % zoom, the smallest
+// desktop windows, a wide and short one. Whichever it is, nothing is cut off or too small.
+const anySizes = [
+  [640, 400],
+  [700, 500],
+  [800, 600],
+  [1366, 682],
+];
+const leastWcagTargetPx = 24;
+
 // Every rectangle of the form's controls, and what the narrow layout's rules are about.
 function measure(page, controlIds) {
   return page.evaluate((controlIds) => {
@@ -37,6 +48,10 @@ function measure(page, controlIds) {
       form: rect(form),
       controls: Object.fromEntries(controlIds.map((id) => [id, rect(document.getElementById(id))])),
       smallestText: Math.min(...textElements.map((element) => parseFloat(getComputedStyle(element).fontSize))),
+      // Texts that do not fit their box: cut off, or shortened with an ellipsis.
+      cutOff: [...form.querySelectorAll('h1, h2, p, button, [role=option]')]
+        .filter((element) => element.scrollWidth > element.clientWidth + 1 || element.scrollHeight > element.clientHeight + 1)
+        .map((element) => element.textContent),
       lowestRow: Math.min(...[...form.querySelectorAll('[role=option]')].map((entry) => entry.getBoundingClientRect().height)),
     };
   }, controlIds);
@@ -72,6 +87,20 @@ export function layouts(run) {
           }
         });
       }
+
+      test(`${output.name}: nothing cut off or too small at ${anySizes.map((size) => size.join(' × ')).join(', ')}`, { timeout: 30000 }, async () => {
+        for (const [width, height] of anySizes) {
+          await tab.page.setViewport({ width, height });
+          await tab.load(output.url());
+          const shown = await measure(tab.page, [ids.clear_button]);
+          const at = `at ${width} × ${height}`;
+          assert.ok(shown.scrollWidth <= width, `no horizontal scroll ${at}`);
+          assert.deepEqual(shown.cutOff, [], `texts cut off ${at}`);
+          assert.ok(shown.smallestText >= leastTextPx, `text ${shown.smallestText} px ${at}`);
+          assert.ok(shown.lowestRow >= leastWcagTargetPx, `list rows ${shown.lowestRow} px high ${at}`);
+          assert.ok(shown.controls[ids.clear_button].height >= leastWcagTargetPx, `«Чисти» high enough ${at}`);
+        }
+      });
 
       test(`${output.name}: the design, scaled and centred, at 1280 × 800`, { timeout: 30000 }, async () => {
         await tab.page.setViewport({ width: 1280, height: 800 });
