@@ -1,14 +1,16 @@
 // Writes what the browser tests play as JSON, run under node at build time, so that each stays
-// one C++ source: the shared table of pupil actions, and the answer key's pairs of cave and
-// settlement, which a whole game picks.
+// one C++ source: the shared table of pupil actions, the answer key's pairs of cave and
+// settlement, which a whole game picks, and the window's design, which the wide layout scales.
 //   export_test_data OUT_DIR
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "form/form_design.h"
 #include "form/pupil_actions.h"
 #include "quiz/cave_rows.h"
+#include "web/page_ids.h"
 
 namespace {
 
@@ -133,6 +135,24 @@ std::string pairs_json() {
   return json + "]\n";
 }
 
+std::string number(std::string_view name, int value) {
+  return quoted(name) + ": " + std::to_string(value);
+}
+
+// The client area's size and each control's rectangle in twips, by the page's id for it.
+std::string design_json() {
+  std::string json = "{" + number("width", form::client_width) + ", " +
+                     number("height", form::client_height) + ",\n \"controls\": [\n";
+  for (std::size_t i = 0; i < form::form_controls.size(); ++i) {
+    const form::FormControl& control = form::form_controls[i];
+    json += "  {" + field("id", web::element_id(control.role)) + ", " +
+            number("left", control.left) + ", " + number("top", control.top) + ", " +
+            number("width", control.width) + ", " + number("height", control.height) + "}" +
+            (i + 1 < form::form_controls.size() ? ",\n" : "\n");
+  }
+  return json + "]}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,7 +162,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   return write(folder + "/pupil_cases.json", cases_json()) &&
-                 write(folder + "/cave_pairs.json", pairs_json())
+                 write(folder + "/cave_pairs.json", pairs_json()) &&
+                 write(folder + "/design.json", design_json())
              ? 0
              : 1;
 }
