@@ -76,10 +76,10 @@ async function compare(browser, name, quizUrl, plainUrl) {
     plain.push(await timeOneLoad(browser, plainUrl));
   }
   const [q, p] = [median(quiz), median(plain)];
-  console.log(
-    `${name}: until both lists are filled, median of ${runs}: quiz ${q.toFixed(1)} ms, plain ${p.toFixed(1)} ms, ratio ${(q / p).toFixed(2)}` +
-      ` (quiz ${Math.min(...quiz).toFixed(1)}–${Math.max(...quiz).toFixed(1)} ms, plain ${Math.min(...plain).toFixed(1)}–${Math.max(...plain).toFixed(1)} ms)`,
-  );
+  const range = (times) => `${Math.min(...times).toFixed(1)}–${Math.max(...times).toFixed(1)} ms`;
+  console.log(`${name}: until both lists are filled, median of ${runs}:`);
+  console.log(`  quiz ${q.toFixed(1)} ms, plain ${p.toFixed(1)} ms, ratio ${(q / p).toFixed(2)}`);
+  console.log(`  (quiz ${range(quiz)}, plain ${range(plain)})`);
 }
 
 // `asked` lists the served files a first visit asks for (the service worker's own fetches too),
