@@ -13,6 +13,7 @@ import { layouts } from './layouts.mjs';
 import { offline } from './offline.mjs';
 import { pupilActions } from './pupil_actions.mjs';
 import { startUp } from './start_up.mjs';
+import { storms } from './storms.mjs';
 import { touch } from './touch.mjs';
 import { wcagScan } from './wcag_scan.mjs';
 import { wholeGame } from './whole_game.mjs';
@@ -54,4 +55,5 @@ describe(`the page in ${browserName}`, () => {
   accessibilityTreeSuite(run);
   layouts(run);
   offline(run);
+  storms(run);
 });
