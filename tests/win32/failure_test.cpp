@@ -104,6 +104,9 @@ class BoxWatcher {
     std::this_thread::sleep_for(wait);
     seen_.stayed = IsWindow(box) && IsWindowVisible(box);
     SendMessageW(box, TDM_CLICK_BUTTON, IDOK, 0);
+    // A box that is no task dialog does not know the click: its close box ends it.
+    std::this_thread::sleep_for(100ms);
+    if (IsWindow(box)) PostMessageW(box, WM_CLOSE, 0, 0);
   }
 
   std::wstring title_;

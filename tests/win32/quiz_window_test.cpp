@@ -328,6 +328,13 @@ TEST_F(QuizWindowTest, TabMovesThroughTheControlsInOrder) {
   }
 }
 
+// Windows names a control that has no name of its own by the label just before it, so each
+// list comes right after the heading over it.
+TEST_F(QuizWindowTest, CreatesEachListRightAfterItsHeading) {
+  EXPECT_EQ(test::text_of(GetWindow(ui.names(), GW_HWNDPREV)), "Име на пещера");
+  EXPECT_EQ(test::text_of(GetWindow(ui.settlements(), GW_HWNDPREV)), "Местонахождение- село,град");
+}
+
 // The window keeps its focused control while another window is active, as a dialog does.
 TEST_F(QuizWindowTest, KeepsItsFocusedControlWhileAnotherWindowIsActive) {
   ASSERT_TRUE(test::press(ui.handle(), {{VK_TAB}, {VK_TAB}}));

@@ -95,6 +95,17 @@ class MenuWatcher {
       click[0].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
       click[1].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
       SendInput(2, click, sizeof(INPUT));
+      // A greyed item does not close the menu when clicked: Escape does.
+      std::this_thread::sleep_for(200ms);
+      if (find_menu()) {
+        INPUT escape[2] = {};
+        for (INPUT& input : escape) {
+          input.type = INPUT_KEYBOARD;
+          input.ki.wVk = VK_ESCAPE;
+        }
+        escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, escape, sizeof(INPUT));
+      }
     }
     done_ = true;
   }
