@@ -58,7 +58,7 @@ wchar_t letter_on_key(UINT virtual_key) {
 }
 
 // Letters typed within this time of each other form a prefix. Windows has no setting of its own
-// for it; twice the double-click time is the least that WPF's lists take.
+// for it; twice the double-click time is the least that WPF's own lists wait.
 std::chrono::milliseconds key_interval() {
   return std::chrono::milliseconds(2 * GetDoubleClickTime());
 }
@@ -72,7 +72,8 @@ PickList::PickList(HWND list, const quiz::BulgarianCollation& collation)
 
 LRESULT PickList::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    // Every key the list gets ends here: the dialog keys (Tab, Enter, Escape) never reach it.
+    // Every key the list gets ends here, so that the list box's own keyboard never runs; the
+    // dialog keys (Tab, Enter, Escape) are the dialog manager's and never reach it.
     case WM_KEYDOWN:
       key_time_ = GetMessageTime();
       key_pressed(static_cast<UINT>(wparam));
