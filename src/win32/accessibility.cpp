@@ -19,20 +19,20 @@ IAccPropServices* create_services() {
 
 }  // namespace
 
-Annotations::Annotations() : services_(create_services()) {}
+AccPropAnnotations::AccPropAnnotations() : services_(create_services()) {}
 
-Annotations::~Annotations() { clear(); }
+AccPropAnnotations::~AccPropAnnotations() { clear(); }
 
-void Annotations::set_name(HWND control, std::string_view name) {
+void AccPropAnnotations::set_name(HWND control, std::string_view name) {
   set_text(control, static_cast<DWORD>(OBJID_CLIENT), PROPID_ACC_NAME, name);
 }
 
-void Annotations::set_description(HWND control, std::string_view description) {
+void AccPropAnnotations::set_description(HWND control, std::string_view description) {
   set_text(control, static_cast<DWORD>(OBJID_CLIENT), PROPID_ACC_DESCRIPTION, description);
   NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void Annotations::set_role(HWND control, long role) {
+void AccPropAnnotations::set_role(HWND control, long role) {
   if (!services_) return;
   VARIANT value{};
   value.vt = VT_I4;
@@ -43,12 +43,12 @@ void Annotations::set_role(HWND control, long role) {
   }
 }
 
-void Annotations::set_window_name(HWND window, std::string_view name) {
+void AccPropAnnotations::set_window_name(HWND window, std::string_view name) {
   set_text(window, static_cast<DWORD>(OBJID_WINDOW), PROPID_ACC_NAME, name);
 }
 
-void Annotations::set_text(HWND window, DWORD object, const MSAAPROPID& property,
-                           std::string_view text) {
+void AccPropAnnotations::set_text(HWND window, DWORD object, const MSAAPROPID& property,
+                                  std::string_view text) {
   if (!services_) return;
   const std::wstring wide = quiz::to_utf16(text);
   if (SUCCEEDED(services_->SetHwndPropStr(window, object, CHILDID_SELF, property, wide.c_str()))) {
@@ -56,7 +56,7 @@ void Annotations::set_text(HWND window, DWORD object, const MSAAPROPID& property
   }
 }
 
-void Annotations::remember(HWND window, DWORD object, const MSAAPROPID& property) {
+void AccPropAnnotations::remember(HWND window, DWORD object, const MSAAPROPID& property) {
   const bool known = std::ranges::any_of(annotated_, [&](const Annotated& entry) {
     return entry.window == window && entry.object == object &&
            IsEqualGUID(entry.property, property);
@@ -64,7 +64,7 @@ void Annotations::remember(HWND window, DWORD object, const MSAAPROPID& property
   if (!known) annotated_.push_back({window, object, property});
 }
 
-void Annotations::clear() {
+void AccPropAnnotations::clear() {
   if (services_) {
     for (Annotated& entry : annotated_) {
       services_->ClearHwndProps(entry.window, entry.object, CHILDID_SELF, &entry.property, 1);

@@ -25,12 +25,14 @@ inline void delete_gdi_object(HGDIOBJ object) noexcept { DeleteObject(object); }
 inline void destroy_icon(HICON icon) noexcept { DestroyIcon(icon); }
 inline void destroy_window(HWND window) noexcept { DestroyWindow(window); }
 inline void free_library(HMODULE module) noexcept { FreeLibrary(module); }
+inline void destroy_menu(HMENU menu) noexcept { DestroyMenu(menu); }
 
 using UniqueFont = UniqueHandle<HFONT, delete_gdi_object>;
 using UniqueBrush = UniqueHandle<HBRUSH, delete_gdi_object>;
 using UniqueIcon = UniqueHandle<HICON, destroy_icon>;
 using UniqueWindow = UniqueHandle<HWND, destroy_window>;
 using UniqueModule = UniqueHandle<HMODULE, free_library>;
+using UniqueMenu = UniqueHandle<HMENU, destroy_menu>;
 
 // A COM interface pointer that is released when it goes.
 struct ComReleaser {
@@ -41,7 +43,8 @@ struct ComReleaser {
 template <typename Interface>
 using ComPtr = std::unique_ptr<Interface, ComReleaser>;
 
-// COM for this thread, single-threaded as windows need it, for as long as the object lives.
+// COM for this thread, single-threaded as windows need it, for as long as the object lives: in
+// the thread that owns the window, for the services the window asks COM for.
 class ComApartment {
  public:
   ComApartment() noexcept

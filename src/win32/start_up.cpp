@@ -5,14 +5,13 @@
 #include "form/form_design.h"
 #include "form/form_texts.h"
 #include "form/run_guarded.h"
-#include "quiz/utf16.h"
+#include "win32/failure_box.h"
 #include "win32/message_loop.h"
 
 namespace win32 {
 
 void show_start_failure(std::string_view message) {
-  MessageBoxW(nullptr, quiz::to_utf16(message).c_str(), quiz::to_utf16(form::form_title).c_str(),
-              MB_OK | MB_ICONERROR);
+  show_failure_box(nullptr, form::form_title, message);
 }
 
 int run_window(const WindowBuilder& build, int show_command, const StartFailureReporter& report) {

@@ -65,31 +65,31 @@ std::string WinList::item_text(quiz::ListIndex index) const {
   return quiz::to_utf8(text);
 }
 
+// The list keeps at most one entry selected (see PickList).
 quiz::ListIndex WinList::selected_index() const {
-  const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
-  return selected == LB_ERR ? quiz::no_selection : static_cast<quiz::ListIndex>(selected);
+  if (SendMessageW(list_, LB_GETSELCOUNT, 0, 0) <= 0) return quiz::no_selection;
+  int selected = 0;
+  if (SendMessageW(list_, LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(&selected)) != 1) {
+    fail(quiz::list_name, "изборът не се прочете");
+  }
+  return quiz::to_list_index(static_cast<std::size_t>(selected), quiz::list_name);
 }
 
+// The pick and the cursor do not stay behind on a neighbour of the entry (see PickList).
 void WinList::remove_item(quiz::ListIndex index) {
   quiz::check_index(index, count(), quiz::list_name);
-  // The list box drops the pick with its entry, but it would leave its cursor on a neighbour,
-  // and a screen reader would name an entry the pupil never chose. The cursor goes back to the
-  // first entry instead, where the keyboard finds it, and the list stays scrolled where it was.
-  const bool under_cursor =
-      SendMessageW(list_, LB_GETCARETINDEX, 0, 0) == index || selected_index() == index;
   if (SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(index), 0) == LB_ERR) {
     fail(quiz::list_name, "елементът не се премахна");
-  }
-  if (under_cursor && count() > 0) {
-    const LRESULT top = SendMessageW(list_, LB_GETTOPINDEX, 0, 0);
-    SendMessageW(list_, LB_SETCARETINDEX, 0, FALSE);
-    SendMessageW(list_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
   }
 }
 
 std::string WinTextBox::text() const { return window_text(edit_); }
 
-void WinTextBox::set_text(std::string_view text) { set_window_text(edit_, text, result_box_name); }
+// The caret goes to the start, where a screen reader begins to read.
+void WinTextBox::set_text(std::string_view text) {
+  set_window_text(edit_, text, result_box_name);
+  SendMessageW(edit_, EM_SETSEL, 0, 0);
+}
 
 void WinLabel::set_caption(std::string_view caption) {
   set_window_text(label_, caption, label_name);

@@ -12,6 +12,7 @@
 
 namespace win32 {
 
+// A list box that PickList has taken over.
 class WinList final : public quiz::VisibleList {
  public:
   WinList(HWND list, const quiz::BulgarianCollation& collation)
@@ -30,7 +31,8 @@ class WinList final : public quiz::VisibleList {
   const quiz::BulgarianCollation& collation_;
 };
 
-// Shows the text as the quiz writes it, CR LF line ends and all, and reads back the same.
+// Shows the text as the quiz writes it, CR LF line ends and all, and reads back the same; the
+// caret stands at the start of each new text.
 class WinTextBox final : public quiz::TextBox {
  public:
   explicit WinTextBox(HWND edit) : edit_(edit) {}

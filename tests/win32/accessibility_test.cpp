@@ -5,7 +5,8 @@
 // list entries as children, and stubs in place of the annotation service, so only what the
 // EDIT and the labels tell can be checked there. The DISABLED_ tests check the rest and are
 // for a real Windows machine: win32_window_tests.exe --gtest_also_run_disabled_tests
-// --gtest_filter='Accessibility*'.
+// --gtest_filter='Accessibility*'. What the window writes to the annotation service is checked
+// under Wine too, in annotations_test.cpp.
 #include <gtest/gtest.h>
 #include <oleacc.h>
 #include <windows.h>
@@ -41,6 +42,8 @@ std::string taken(BSTR text) {
   return utf8;
 }
 
+// COM on the thread before the window, which tells the annotation service through it, as the
+// program's wWinMain starts it.
 class Accessibility : public ::testing::Test {
  protected:
   win32::ComApartment com;
@@ -129,7 +132,7 @@ TEST_F(Accessibility, DISABLED_ControlsAreNamedAndDescribedForTheKeyboard) {
   EXPECT_EQ(name_of(ui.settlements()), "Местонахождение- село,град");
   EXPECT_EQ(name_of(ui.result()), "Резултат");
   const std::string hint =
-      "Стрелките избират веднага. С Ctrl стрелките само местят курсора, а интервалът избира.";
+      "Стрелките и буквите избират веднага. С Ctrl те само местят курсора, а интервалът избира.";
   EXPECT_EQ(description_of(ui.names()), hint);
   EXPECT_EQ(description_of(ui.settlements()), hint);
   EXPECT_EQ(description_of(ui.result()), hint);
@@ -145,7 +148,7 @@ TEST_F(Accessibility, DISABLED_TheResultBoxIsDescribedByTheScoreAfterAPair) {
   ASSERT_TRUE(test::click_control(ui.handle(), ui.clear_button()));
   EXPECT_EQ(
       description_of(ui.result()),
-      "Стрелките избират веднага. С Ctrl стрелките само местят курсора, а интервалът избира.");
+      "Стрелките и буквите избират веднага. С Ctrl те само местят курсора, а интервалът избира.");
 }
 
 TEST_F(Accessibility, DISABLED_TheButtonIsAPushButtonNamedForANewGame) {

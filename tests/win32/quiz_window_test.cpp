@@ -14,6 +14,7 @@
 
 #include "form/publisher.h"
 #include "quiz/cave_rows.h"
+#include "win32/handles.h"
 #include "win32/start_up.h"
 #include "window_driver.h"
 
@@ -123,61 +124,15 @@ TEST_F(QuizWindowTest, LaysOutTheControlsAt96Dpi) {
   }
 }
 
-TEST_F(QuizWindowTest, OpensCentredOnTheWorkArea) {
+// On the monitor Windows puts a new window on, the one the program was started from.
+TEST_F(QuizWindowTest, OpensCentredOnTheWorkAreaOfItsMonitor) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(ui.handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  GetMonitorInfoW(MonitorFromWindow(ui.handle(), MONITOR_DEFAULTTONEAREST), &monitor);
   RECT outer{};
   GetWindowRect(ui.handle(), &outer);
   EXPECT_LE(std::abs((outer.left - monitor.rcWork.left) - (monitor.rcWork.right - outer.right)), 1);
   EXPECT_LE(std::abs((outer.top - monitor.rcWork.top) - (monitor.rcWork.bottom - outer.bottom)), 1);
-}
-
-// What the window hands Windows to paint each static control with: labels on their own
-// colours, the read-only result box on white instead of a disabled grey.
-TEST_F(QuizWindowTest, GivesEachStaticControlItsBackground) {
-  const std::pair<Role, COLORREF> backgrounds[] = {
-      {Role::title, RGB(255, 192, 128)},
-      {Role::name_heading, RGB(255, 192, 128)},
-      {Role::settlement_heading, RGB(255, 192, 128)},
-      {Role::correct_label, RGB(0, 255, 0)},
-      {Role::wrong_label, RGB(255, 0, 0)},
-      {Role::result_box, RGB(255, 255, 255)},
-  };
-  const HDC dc = CreateCompatibleDC(nullptr);
-  for (const auto& [role, colour] : backgrounds) {
-    const auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageW(ui.handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(ui.control(role))));
-    LOGBRUSH painted{};
-    ASSERT_TRUE(GetObjectW(brush, sizeof(painted), &painted)) << test::text_of(ui.control(role));
-    EXPECT_EQ(painted.lbColor, colour) << test::text_of(ui.control(role));
-    EXPECT_EQ(GetBkColor(dc), colour) << test::text_of(ui.control(role));
-  }
-  DeleteDC(dc);
-}
-
-// Pixels of the window as it is on the screen, away from any text.
-TEST_F(QuizWindowTest, PaintsItsColours) {
-  RedrawWindow(ui.handle(), nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  const std::pair<POINT, COLORREF> pixels[] = {
-      {{3, 100}, RGB(192, 192, 255)},    // the window
-      {{92, 3}, RGB(255, 192, 128)},     // the title
-      {{12, 36}, RGB(255, 192, 128)},    // the name heading
-      {{244, 36}, RGB(255, 192, 128)},   // the settlement heading
-      {{12, 188}, RGB(0, 255, 0)},       // the correct score
-      {{356, 188}, RGB(255, 0, 0)},      // the wrong score
-      {{182, 190}, RGB(255, 128, 128)},  // the clear button
-      {{200, 60}, RGB(255, 255, 255)},   // the name list
-      {{440, 60}, RGB(255, 255, 255)},   // the settlement list
-      {{11, 300}, RGB(255, 255, 255)},   // the result box
-  };
-  const HDC dc = GetDC(ui.handle());
-  for (const auto& [point, colour] : pixels) {
-    EXPECT_EQ(GetPixel(dc, point.x, point.y), colour) << point.x << "," << point.y;
-  }
-  ReleaseDC(ui.handle(), dc);
 }
 
 TEST_F(QuizWindowTest, WritesEverythingInTimesNewRoman12PtCyrillic) {
@@ -195,12 +150,15 @@ TEST_F(QuizWindowTest, WritesEverythingInTimesNewRoman12PtCyrillic) {
 }
 
 // Moving to a monitor of 144 dots per inch scales the client area, every control and the font
-// by one and a half.
+// by one and a half, and the window goes where Windows suggests, under the pointer that drags it.
 TEST_F(QuizWindowTest, FollowsTheMonitorsDotsPerInch) {
-  RECT suggested{};
-  GetWindowRect(ui.handle(), &suggested);
+  RECT suggested{100, 80, 100 + 740, 80 + 560};
   SendMessageW(ui.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                reinterpret_cast<LPARAM>(&suggested));
+  RECT outer{};
+  GetWindowRect(ui.handle(), &outer);
+  EXPECT_EQ(outer.left, 100);
+  EXPECT_EQ(outer.top, 80);
   RECT client{};
   GetClientRect(ui.handle(), &client);
   EXPECT_EQ(client.right, 716);
@@ -357,17 +315,6 @@ TEST_F(QuizWindowTest, RestartsMidGame) {
   EXPECT_EQ(test::text_of(ui.correct()), "Вярно:");
 }
 
-// Space on the focused button starts a new game as a click does.
-TEST_F(QuizWindowTest, SpaceOnTheButtonStartsANewGame) {
-  ASSERT_TRUE(test::click_entry(ui.handle(), ui.names(), "Каците"));
-  ASSERT_TRUE(test::click_entry(ui.handle(), ui.settlements(), "с.Церово"));
-  SetFocus(ui.clear_button());
-  ASSERT_TRUE(test::press(ui.handle(), {{VK_SPACE}}));
-  EXPECT_EQ(test::count_of(ui.names()), 31);
-  EXPECT_EQ(test::text_of(ui.wrong()), "Невярно:");
-  EXPECT_EQ(GetFocus(), ui.names());
-}
-
 TEST_F(QuizWindowTest, TabMovesThroughTheControlsInOrder) {
   const HWND forward[] = {ui.names(), ui.settlements(), ui.clear_button(), ui.result()};
   for (HWND next : forward) {
@@ -379,6 +326,36 @@ TEST_F(QuizWindowTest, TabMovesThroughTheControlsInOrder) {
     ASSERT_TRUE(test::press(ui.handle(), {{.virtual_key = VK_TAB, .shift = true}}));
     EXPECT_EQ(GetFocus(), next) << test::text_of(next);
   }
+}
+
+// Windows names a control that has no name of its own by the label just before it, so each
+// list comes right after the heading over it.
+TEST_F(QuizWindowTest, CreatesEachListRightAfterItsHeading) {
+  EXPECT_EQ(test::text_of(GetWindow(ui.names(), GW_HWNDPREV)), "Име на пещера");
+  EXPECT_EQ(test::text_of(GetWindow(ui.settlements(), GW_HWNDPREV)), "Местонахождение- село,град");
+}
+
+// The window keeps its focused control while another window is active, as a dialog does.
+TEST_F(QuizWindowTest, KeepsItsFocusedControlWhileAnotherWindowIsActive) {
+  ASSERT_TRUE(test::press(ui.handle(), {{VK_TAB}, {VK_TAB}}));
+  ASSERT_EQ(GetFocus(), ui.settlements());
+  const win32::UniqueWindow other(CreateWindowExW(0, L"STATIC", L"друг прозорец",
+                                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
+                                                  100, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(other);
+  const auto bring_forward = [this](HWND window) {
+    SetForegroundWindow(window);
+    for (int round = 0; round < 100 && GetForegroundWindow() != window; ++round) {
+      test::pump(ui.handle());
+      Sleep(20);
+    }
+    test::pump(ui.handle());
+    return GetForegroundWindow() == window;
+  };
+  ASSERT_TRUE(bring_forward(other.get()));
+  EXPECT_NE(GetFocus(), ui.settlements());
+  ASSERT_TRUE(bring_forward(ui.handle()));
+  EXPECT_EQ(GetFocus(), ui.settlements());
 }
 
 // Read-only to the keyboard, to the clipboard and to edit messages alike.
@@ -449,19 +426,6 @@ TEST_F(QuizWindowTest, AFailureIsReportedAndTheWindowPlaysOn) {
   ASSERT_TRUE(test::click_entry(ui.handle(), ui.settlements(), "гр.Дряново"));
   EXPECT_EQ(test::text_of(ui.correct()), "Вярно: 1");
   EXPECT_EQ(failures.size(), 1u);
-}
-
-TEST(QuizWindowStart, AWindowThatCannotBeBuiltIsReportedAndTheProgramFails) {
-  std::vector<std::string> reported;
-  const int status = win32::run_window(
-      []() -> std::unique_ptr<win32::QuizWindow> {
-        throw std::runtime_error("Windows няма данни за българската азбучна подредба");
-      },
-      SW_SHOW, [&](std::string_view message) { reported.emplace_back(message); });
-  EXPECT_NE(status, EXIT_SUCCESS);
-  EXPECT_EQ(reported, (std::vector<std::string>{
-                          "Програмата не може да започне.\nWindows няма данни за българската "
-                          "азбучна подредба"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "quiz/collation.h"
 #include "win32/handles.h"
+#include "win32/pick_list.h"
 #include "win32/win_controls.h"
 #include "window_driver.h"
 
@@ -34,7 +35,8 @@ class WinControls : public ::testing::Test {
 
 TEST_F(WinControls, ListKeepsTheQuizOrderAndTellsNothingOfItsOwnChanges) {
   const quiz::BulgarianCollation collation;
-  HWND widget = child(L"LISTBOX", LBS_NOTIFY | LBS_HASSTRINGS);
+  HWND widget = child(L"LISTBOX", LBS_EXTENDEDSEL | LBS_HASSTRINGS);
+  const win32::PickList pick_list(widget, collation);
   int changes = 0;
   SetWindowSubclass(parent.get(), count_selection_changes, 1,
                     reinterpret_cast<DWORD_PTR>(&changes));
@@ -44,29 +46,37 @@ TEST_F(WinControls, ListKeepsTheQuizOrderAndTellsNothingOfItsOwnChanges) {
   }
   EXPECT_EQ(test::entries_of(widget),
             (std::vector<std::string>{"ГАРА Орешец", "гр.Шумен", "с. Брестница", "с.Боснек"}));
-  // A cursor without a selection is no pick.
+  // A filled list has no cursor, and a cursor without a selection is no pick.
+  EXPECT_EQ(test::caret_of(widget), -1);
   SendMessageW(widget, LB_SETCARETINDEX, 1, FALSE);
   EXPECT_EQ(list.selected_index(), quiz::no_selection);
-  SendMessageW(widget, LB_SETCURSEL, 2, 0);
+  SendMessageW(widget, LB_SETSEL, TRUE, 2);
   EXPECT_EQ(list.selected_index(), 2);
   EXPECT_EQ(list.item_text(2), "с. Брестница");
 
-  // The picked entry leaves no pick behind, and the cursor goes back to the first entry.
+  // The picked entry leaves neither a pick nor a cursor behind.
   list.remove_item(2);
   EXPECT_EQ(list.selected_index(), quiz::no_selection);
-  EXPECT_EQ(test::caret_of(widget), 0);
+  EXPECT_EQ(test::caret_of(widget), -1);
   EXPECT_EQ(test::entries_of(widget),
             (std::vector<std::string>{"ГАРА Орешец", "гр.Шумен", "с.Боснек"}));
   // Removing the entry under a cursor moved without picking keeps the pick where it was.
-  SendMessageW(widget, LB_SETCURSEL, 0, 0);
+  SendMessageW(widget, LB_SETSEL, TRUE, 0);
   SendMessageW(widget, LB_SETCARETINDEX, 2, FALSE);
   list.remove_item(2);
+  EXPECT_EQ(list.selected_index(), 0);
+  EXPECT_EQ(test::caret_of(widget), -1);
+  // Removing another entry keeps both where they were.
+  SendMessageW(widget, LB_SETCARETINDEX, 0, FALSE);
+  list.add_item("с.Гела");
+  list.remove_item(1);
   EXPECT_EQ(list.selected_index(), 0);
   EXPECT_EQ(test::caret_of(widget), 0);
 
   list.clear();
   EXPECT_EQ(test::count_of(widget), 0);
   list.add_item("с.Гела");
+  EXPECT_EQ(test::caret_of(widget), -1);
   for (const quiz::ListIndex bad : {quiz::ListIndex{-1}, quiz::ListIndex{1}}) {
     try {
       list.remove_item(bad);
@@ -82,11 +92,20 @@ TEST_F(WinControls, ListKeepsTheQuizOrderAndTellsNothingOfItsOwnChanges) {
   RemoveWindowSubclass(parent.get(), count_selection_changes, 1);
 }
 
+// Each text with the caret at its start, where a screen reader begins to read.
 TEST_F(WinControls, TextBoxGivesBackExactlyWhatItWasGiven) {
-  win32::WinTextBox box(child(L"EDIT", ES_MULTILINE | ES_READONLY));
+  HWND widget = child(L"EDIT", ES_MULTILINE | ES_READONLY);
+  win32::WinTextBox box(widget);
   for (const char* text : {"ред\r\n ред две\r\n", "", "  два интервала  "}) {
+    SendMessageW(widget, EM_SETSEL, 2, 5);
     box.set_text(text);
     EXPECT_EQ(box.text(), text);
+    DWORD start = 1;
+    DWORD end = 1;
+    SendMessageW(widget, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u) << text;
+    EXPECT_EQ(end, 0u) << text;
   }
 }
 

@@ -20,21 +20,25 @@ bool is_sentinel(const MSG& message) {
   return message.message == WM_KEYUP && message.wParam == sentinel_key;
 }
 
-INPUT key_input(WORD virtual_key, bool up) {
+INPUT key_input(WORD virtual_key, bool up, DWORD time = 0) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = virtual_key;
   input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  input.ki.time = time;
   return input;
 }
 
-INPUT character_input(wchar_t character, bool up) {
+INPUT character_input(wchar_t character, bool up, DWORD time) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wScan = character;
   input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+  input.ki.time = time;
   return input;
 }
+
+constexpr DWORD pointer_move = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
 
 INPUT mouse_input(DWORD flags, POINT point = {}) {
   INPUT input{};
@@ -91,11 +95,11 @@ bool press(HWND window, const std::vector<Key>& keys) {
     if (key.ctrl) inputs.push_back(key_input(VK_CONTROL, false));
     if (key.shift) inputs.push_back(key_input(VK_SHIFT, false));
     if (key.character) {
-      inputs.push_back(character_input(key.character, false));
-      inputs.push_back(character_input(key.character, true));
+      inputs.push_back(character_input(key.character, false, key.time));
+      inputs.push_back(character_input(key.character, true, key.time));
     } else {
-      inputs.push_back(key_input(key.virtual_key, false));
-      inputs.push_back(key_input(key.virtual_key, true));
+      inputs.push_back(key_input(key.virtual_key, false, key.time));
+      inputs.push_back(key_input(key.virtual_key, true, key.time));
     }
     if (key.shift) inputs.push_back(key_input(VK_SHIFT, true));
     if (key.ctrl) inputs.push_back(key_input(VK_CONTROL, true));
@@ -103,15 +107,30 @@ bool press(HWND window, const std::vector<Key>& keys) {
   return send(window, std::move(inputs));
 }
 
-bool click_at(HWND window, POINT point) {
-  constexpr DWORD move = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  return send(window, {mouse_input(move, point), mouse_input(move | MOUSEEVENTF_LEFTDOWN, point),
-                       mouse_input(move | MOUSEEVENTF_LEFTUP, point)});
+bool click_at(HWND window, POINT point, bool ctrl) {
+  std::vector<INPUT> inputs;
+  if (ctrl) inputs.push_back(key_input(VK_CONTROL, false));
+  inputs.push_back(mouse_input(pointer_move, point));
+  inputs.push_back(mouse_input(pointer_move | MOUSEEVENTF_LEFTDOWN, point));
+  inputs.push_back(mouse_input(pointer_move | MOUSEEVENTF_LEFTUP, point));
+  if (ctrl) inputs.push_back(key_input(VK_CONTROL, true));
+  return send(window, std::move(inputs));
 }
 
-bool click_entry(HWND window, HWND list, std::string_view text) {
+bool press_at(HWND window, POINT point) {
+  return send(window, {mouse_input(pointer_move, point),
+                       mouse_input(pointer_move | MOUSEEVENTF_LEFTDOWN, point)});
+}
+
+bool move_to(HWND window, POINT point) { return send(window, {mouse_input(pointer_move, point)}); }
+
+bool release_at(HWND window, POINT point) {
+  return send(window, {mouse_input(pointer_move | MOUSEEVENTF_LEFTUP, point)});
+}
+
+POINT entry_point(HWND list, std::string_view text) {
   const int index = index_of(list, text);
-  if (index < 0) return false;
+  if (index < 0) return {-1, -1};
   RECT client{};
   GetClientRect(list, &client);
   RECT item{};
@@ -122,7 +141,12 @@ bool click_entry(HWND window, HWND list, std::string_view text) {
   }
   POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ClientToScreen(list, &centre);
-  return click_at(window, centre);
+  return centre;
+}
+
+bool click_entry(HWND window, HWND list, std::string_view text, bool ctrl) {
+  const POINT centre = entry_point(list, text);
+  return centre.x >= 0 && click_at(window, centre, ctrl);
 }
 
 bool click_control(HWND window, HWND control) {
@@ -140,7 +164,14 @@ std::string text_of(HWND control) {
 
 int count_of(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
 
-int selection_of(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); }
+int selection_of(HWND list) {
+  int selected = -1;
+  if (SendMessageW(list, LB_GETSELCOUNT, 0, 0) != 1 ||
+      SendMessageW(list, LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(&selected)) != 1) {
+    return -1;
+  }
+  return selected;
+}
 
 int caret_of(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCARETINDEX, 0, 0)); }
 

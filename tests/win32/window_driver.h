@@ -39,25 +39,38 @@ class OpenWindow {
 void pump(HWND window);
 
 // One key of a keyboard, pressed and let go, with Ctrl or Shift held or not; a character key when
-// `character` is set (typed as Unicode input, whatever the keyboard layout).
+// `character` is set (typed as Unicode input, whatever the keyboard layout). A `time` other than
+// 0 is the press's time stamp, in milliseconds, as a keyboard gives it; otherwise Windows stamps
+// it when it comes.
 struct Key {
   WORD virtual_key = 0;
   bool ctrl = false;
   wchar_t character = L'\0';
   bool shift = false;
+  DWORD time = 0;
 };
 // Presses the keys one after another, then runs messages until all of them were handled.
 [[nodiscard]] bool press(HWND window, const std::vector<Key>& keys);
-// A left click at `point` on the screen.
-[[nodiscard]] bool click_at(HWND window, POINT point);
+// A left click at `point` on the screen, with Ctrl held or not.
+[[nodiscard]] bool click_at(HWND window, POINT point, bool ctrl = false);
+// The left button pressed at `point`, the pointer moved there with the button held, or the button
+// let go there.
+[[nodiscard]] bool press_at(HWND window, POINT point);
+[[nodiscard]] bool move_to(HWND window, POINT point);
+[[nodiscard]] bool release_at(HWND window, POINT point);
+// Scrolls `list` to the entry and gives its centre on the screen; {-1, -1} when there is no such
+// single entry.
+POINT entry_point(HWND list, std::string_view text);
 // Scrolls `list` to the entry and clicks it; false when there is no such single entry.
-[[nodiscard]] bool click_entry(HWND window, HWND list, std::string_view text);
+[[nodiscard]] bool click_entry(HWND window, HWND list, std::string_view text, bool ctrl = false);
 [[nodiscard]] bool click_control(HWND window, HWND control);
 
 // Reading the controls back; texts are UTF-8.
 std::string text_of(HWND control);
 int count_of(HWND list);
+// The entry picked in the list, -1 for none; the list keeps at most one selected.
 int selection_of(HWND list);
+// The entry under the list's cursor, -1 for none.
 int caret_of(HWND list);
 std::string entry_of(HWND list, int index);
 std::vector<std::string> entries_of(HWND list);
