@@ -31,11 +31,17 @@ int move_target(ListKey key, int cursor, int last, int page) {
 
 bool on_an_entry(const ListState& list) { return list.cursor >= 0 && list.cursor < list.count; }
 
-// Whether every character of `text` is its first one.
-bool one_letter_repeated(std::string_view text, std::string_view letter) {
-  if (letter.empty() || text.size() % letter.size() != 0) return false;
-  for (std::size_t at = 0; at < text.size(); at += letter.size()) {
-    if (text.substr(at, letter.size()) != letter) return false;
+// Whether every character of `text` is `letter` in the Bulgarian order, where case does not
+// count: Б and б typed one after the other step on as a letter pressed twice does.
+bool one_letter_repeated(std::string_view text, std::string_view letter,
+                         const quiz::BulgarianCollation& collation) {
+  if (text.empty()) return false;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) ++end;
+    const std::string_view character = text.substr(start, end - start);
+    if (collation.less(character, letter) || collation.less(letter, character)) return false;
+    start = end;
   }
   return true;
 }
@@ -69,7 +75,7 @@ std::optional<ListMove> TypeAhead::type(std::string_view typed, Clock time, bool
 
   // A new or repeated letter looks for that one letter from the entry after the cursor; a
   // longer prefix looks from the cursor itself, which may already be the entry wanted.
-  const bool stepping = one_letter_repeated(prefix_, typed);
+  const bool stepping = one_letter_repeated(prefix_, typed, collation_);
   const std::string_view wanted = stepping ? typed : std::string_view(prefix_);
   const int start = on_an_entry(list) ? (stepping ? list.cursor + 1 : list.cursor) : 0;
   for (int step = 0; step < list.count; ++step) {

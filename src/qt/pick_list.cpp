@@ -129,7 +129,11 @@ void PickList::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton || !pressed_) return;
   pressed_ = false;
-  const QModelIndex under_pointer = indexAt(event->position().toPoint());
+  // Let go outside the list's view, the press picks nothing: the entry Qt finds there is one
+  // the pupil cannot see.
+  const QPoint released_at = event->position().toPoint();
+  if (!viewport()->rect().contains(released_at)) return;
+  const QModelIndex under_pointer = indexAt(released_at);
   if (under_pointer.isValid()) go(form::ListMove{.entry = under_pointer.row(), .pick = true});
 }
 

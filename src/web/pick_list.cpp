@@ -93,7 +93,9 @@ PickList::KeyResult PickList::key(std::string_view key, bool ctrl, double time) 
   const auto text_at = [this](int entry) { return entries_[static_cast<std::size_t>(entry)]; };
   const auto move = type_ahead_.type(key, std::chrono::milliseconds(static_cast<long long>(time)),
                                      ctrl, state(), text_at);
-  return {.handled = true, .picked = move && go(*move)};
+  // A character that finds no entry is left to the browser: Ctrl with +, - or 0 zooms, Ctrl+C
+  // copies.
+  return {.handled = move.has_value(), .picked = move && go(*move)};
 }
 
 void PickList::focused_by_keyboard() {

@@ -49,7 +49,10 @@ EM_JS(void, listen_to_page,
                 focusFromPointer = true;
                 list.focus();
                 focusFromPointer = false;
-                if (event.button == 0) pressed = list;
+                // A press on the list's scroll bar, right of its entries, scrolls and picks
+                // nothing.
+                if (event.button == 0 && (event.target != list || event.offsetX < list.clientWidth))
+                  pressed = list;
               });
           list.addEventListener(
               'focus', function() {

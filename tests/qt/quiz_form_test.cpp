@@ -225,6 +225,21 @@ class QuizFormTest : public QObject {
     QVERIFY(ui->no_selection_left());
   }
 
+  // A press dragged off the list and let go below it picks nothing: Qt would find there an
+  // entry scrolled out of view, one the pupil cannot see.
+  void aPressLetGoBelowTheListPicksNothing() {
+    QVERIFY(test::click(ui->settlements, u"с.Рабиша"_s));
+    QListWidget& names = ui->names;
+    const QPoint on_entry = names.visualItemRect(names.item(2)).center();
+    QTest::mousePress(names.viewport(), Qt::LeftButton, {}, on_entry);
+    QTest::mouseMove(names.viewport(), QPoint(on_entry.x(), names.viewport()->height() + 20));
+    QTest::mouseRelease(names.viewport(), Qt::LeftButton, {},
+                        QPoint(on_entry.x(), names.viewport()->height() + 20));
+    QVERIFY(names.selectedItems().isEmpty());
+    QCOMPARE(ui->checks(), 0);
+    QCOMPARE(ui->result.toPlainText(), shown(form::intro_text));
+  }
+
   void playsAWholeGameWithTheMouseOneCheckAPair() {
     const quiz::AnswerKey key = quiz::cave_key();
     for (quiz::ListIndex row = 0; row < key.row_count(); ++row) {
