@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "quiz/utf8.h"
+
 namespace form {
 
 namespace {
@@ -36,12 +38,10 @@ bool on_an_entry(const ListState& list) { return list.cursor >= 0 && list.cursor
 bool one_letter_repeated(std::string_view text, std::string_view letter,
                          const quiz::BulgarianCollation& collation) {
   if (text.empty()) return false;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = start + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) ++end;
-    const std::string_view character = text.substr(start, end - start);
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view character = quiz::utf8::first_characters(rest, 1);
     if (collation.less(character, letter) || collation.less(letter, character)) return false;
-    start = end;
+    rest.remove_prefix(character.size());
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "quiz/utf8.h"
 #include "web/dom.h"
 
 namespace web {
@@ -25,12 +26,7 @@ std::optional<form::ListKey> list_key(std::string_view key) {
 
 // A key that types one character, which is not a space: the browser names every other key.
 bool types_a_letter(std::string_view key) {
-  if (key.empty() || key == " ") return false;
-  std::size_t characters = 0;
-  for (const char byte : key) {
-    if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80U) ++characters;
-  }
-  return characters == 1;
+  return key != " " && quiz::utf8::character_count(key) == 1;
 }
 
 }  // namespace
