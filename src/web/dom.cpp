@@ -101,16 +101,14 @@ EM_JS(int, js_set_text, (const char* id, int id_size, const char* text, int text
   }
 });
 
-EM_JS(int, js_focus, (const char* id, int id_size), {
+EM_JS(int, js_focus, (const char* id, int id_size, int into_view), {
   try {
-    document.getElementById(UTF8ToString(id, id_size)).focus();
+    document.getElementById(UTF8ToString(id, id_size)).focus({preventScroll : !into_view});
     return 1;
   } catch (failure) {
     return 0;
   }
 });
-
-EM_JS(void, js_scroll_to_top, (), { window.scrollTo(0, 0); });
 
 // The focus goes back where it was when the dialog closes. Where the page's dialog cannot be
 // shown, the browser's own alert tells the failure: nothing is left to report a failure of this
@@ -208,11 +206,10 @@ void set_text(std::string_view element, std::string_view text) {
         "смяната на надпис", element);
 }
 
-void focus(std::string_view element) {
-  check(js_focus(element.data(), size_of(element)), "преместването на фокуса", element);
+void focus(std::string_view element, Scroll scroll) {
+  check(js_focus(element.data(), size_of(element), scroll == Scroll::into_view ? 1 : 0),
+        "преместването на фокуса", element);
 }
-
-void scroll_to_top() { js_scroll_to_top(); }
 
 void show_failure(std::string_view message) {
   js_show_failure(failure_dialog_id.data(), size_of(failure_dialog_id), failure_message_id.data(),

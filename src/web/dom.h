@@ -20,9 +20,9 @@ int list_page(std::string_view list);
 // puts the caret at the start, where a screen reader begins to read.
 void text_box_set(std::string_view box, std::string_view text);
 void set_text(std::string_view element, std::string_view text);
-void focus(std::string_view element);
-// Shows the page from its top, wherever the focus is.
-void scroll_to_top();
+// Whether the page scrolls to bring what takes the focus into view.
+enum class Scroll { into_view, keep };
+void focus(std::string_view element, Scroll scroll);
 
 // Shows `message` in the failure dialog over the page; the page plays on once it is closed.
 // Never throws: it tells of the failures of the others.

@@ -114,8 +114,7 @@ void QuizPage::start() {
                  static_cast<int>(clear.size()));
   dom::show_form();
   presenter_.load();
-  // In one column the result box comes last: the page opens at its title all the same.
-  dom::scroll_to_top();
+  started_ = true;
 }
 
 bool QuizPage::list_key(List list, std::string_view key, bool ctrl, double time) {
@@ -158,9 +157,16 @@ void QuizPage::guarded(Handler&& handler) {
   });
 }
 
-void QuizPage::focus_result_box() { dom::focus(element_id(form::Role::result_box)); }
+// In one column the result box comes last: the page opens at its title all the same, and
+// scrolls to the box when it takes the focus for a verdict.
+void QuizPage::focus_result_box() {
+  dom::focus(element_id(form::Role::result_box),
+             started_ ? dom::Scroll::into_view : dom::Scroll::keep);
+}
 
-void QuizPage::focus_name_list() { dom::focus(element_id(form::Role::name_list)); }
+void QuizPage::focus_name_list() {
+  dom::focus(element_id(form::Role::name_list), dom::Scroll::into_view);
+}
 
 void QuizPage::describe_result_box(std::string_view description) {
   dom::set_text(result_description_id, description);

@@ -49,6 +49,7 @@ class QuizPage final : private form::QuizView {
   WebLabel correct_;
   WebLabel wrong_;
   form::QuizPresenter presenter_;
+  bool started_ = false;
 };
 
 }  // namespace web

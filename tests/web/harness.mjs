@@ -117,6 +117,22 @@ export class QuizTab {
     );
   }
 
+  // Waits until the page has drawn two frames and a little more: a browser may scroll to the
+  // focus, or to a text box's caret, on a later frame than the one that moved it.
+  settle() {
+    return this.page.evaluate(
+      () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 100)))),
+    );
+  }
+
+  // Where the page is scrolled, and where an element stands in the browser's window.
+  placeInView(id) {
+    return this.page.evaluate((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return { scrollY: window.scrollY, top: box.top, bottom: box.bottom, viewport: window.innerHeight };
+    }, id);
+  }
+
   // What the page shows, read from its elements: the quiz's text as the result box keeps it
   // (its text content, CR LF included), picks and cursors as screen readers get them.
   state() {

@@ -69,6 +69,10 @@ export function layouts(run) {
         test(`${output.name}: one column at ${width} × 640`, { timeout: 30000 }, async () => {
           await tab.page.setViewport({ width, height: 640 });
           await tab.load(output.url());
+          // The focus starts in the result box, last in the column; the page opens at its title.
+          await tab.settle();
+          assert.equal((await tab.placeInView('title')).scrollY, 0, 'the page opens at its title');
+          assert.equal((await tab.state()).focus, 'result_box');
           const shown = await measure(tab.page, columnOrder.flat());
           assert.ok(shown.scrollWidth <= shown.viewport.width, `no horizontal scroll: ${shown.scrollWidth} > ${width}`);
           assert.ok(shown.smallestText >= leastTextPx, `text ${shown.smallestText} px`);

@@ -2,7 +2,7 @@
 // lifts from, so a pair is judged by two taps; a swipe scrolls the list and picks nothing.
 import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { QuizTab } from './harness.mjs';
+import { QuizTab, ids } from './harness.mjs';
 
 export function touch(run) {
   describe('touch', () => {
@@ -25,6 +25,10 @@ export function touch(run) {
         const shown = await tab.state();
         assert.equal(shown.resultText.split('\r\n')[0], 'Вярно: Пещерата Бачо Киро е близо до гр.Дряново');
         assert.equal(shown.focus, 'result_box');
+        // The verdict is in view, at the foot of the column.
+        await tab.settle();
+        const box = await tab.placeInView(ids.result_box);
+        assert.ok(box.top >= 0 && box.top < box.viewport, `the result box in view: top at ${box.top} px`);
       });
 
       // Firefox on the desktop moves no list under touch input from WebDriver: the swipe ends
