@@ -144,6 +144,10 @@ void write_site(const std::string& boot_path, const std::string& worker_path,
       "<link rel=\"icon\" type=\"image/svg+xml\" href=\"caves-quiz.svg\">\n"
       "<link rel=\"apple-touch-icon\" href=\"icon-180.png\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+      // The module's script asks for its WebAssembly only once it runs: fetched from the start,
+      // in the way the script's own fetch asks for it, the two downloads overlap.
+      "<link rel=\"preload\" href=\"caves-quiz.wasm\" as=\"fetch\" type=\"application/wasm\" "
+      "crossorigin>\n"
       "<meta name=\"theme-color\" content=\"" +
       hex_colour(form::form_background) + "\">\n";
   parts.content_security_policy = "default-src 'self'; script-src 'self' " +
