@@ -15,15 +15,13 @@ namespace web {
 
 namespace {
 
-// Hands the page's events to `page`. A list is known by its number in QuizPage::List. Tab from
-// the last control goes round to the first, and Shift+Tab from the first to the last, as in the
-// desktop windows: the keyboard stays in the quiz, and the browser's own keys (F6) leave it.
+// Hands the page's events to `page`. A list is known by its number in QuizPage::List. Tab is the
+// browser's: a page does not hold the keyboard, so Tab from «Чисти» goes on to the browser's own
+// controls, where a desktop window's focus would go round to the result box.
 EM_JS(void, listen_to_page,
-      (void* page, const char* form_id, int form_id_size, const char* names_id, int names_id_size,
-       const char* settlements_id, int settlements_id_size, const char* clear_id,
-       int clear_id_size),
+      (void* page, const char* names_id, int names_id_size, const char* settlements_id,
+       int settlements_id_size, const char* clear_id, int clear_id_size),
       {
-        const form = document.getElementById(UTF8ToString(form_id, form_id_size));
         const lists = [
           document.getElementById(UTF8ToString(names_id, names_id_size)),
           document.getElementById(UTF8ToString(settlements_id, settlements_id_size))
@@ -78,17 +76,6 @@ EM_JS(void, listen_to_page,
         document.getElementById(UTF8ToString(clear_id, clear_id_size))
             .addEventListener(
                 'click', function() { Module['_quiz_page_clear_clicked'](page); });
-        form.addEventListener(
-            'keydown', function(event) {
-              if (event.key != 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-              const stops = form.querySelectorAll('[tabindex="0"]');
-              const first = stops[0];
-              const last = stops[stops.length - 1];
-              if (document.activeElement == (event.shiftKey ? first : last)) {
-                event.preventDefault();
-                (event.shiftKey ? last : first).focus();
-              }
-            });
       });
 
 }  // namespace
@@ -108,8 +95,7 @@ void QuizPage::start() {
   const std::string_view names = element_id(form::Role::name_list);
   const std::string_view settlements = element_id(form::Role::settlement_list);
   const std::string_view clear = element_id(form::Role::clear_button);
-  listen_to_page(this, form_id.data(), static_cast<int>(form_id.size()), names.data(),
-                 static_cast<int>(names.size()), settlements.data(),
+  listen_to_page(this, names.data(), static_cast<int>(names.size()), settlements.data(),
                  static_cast<int>(settlements.size()), clear.data(),
                  static_cast<int>(clear.size()));
   dom::show_form();

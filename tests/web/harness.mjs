@@ -109,6 +109,7 @@ export class QuizTab {
   // filled.
   async load(url) {
     this.problems = [];
+    this.leftTheQuiz = false;
     await this.page.goto(url);
     await this.page.waitForFunction(
       (statusId) => document.getElementById(statusId).hidden,
@@ -208,17 +209,36 @@ export class QuizTab {
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   }
 
+  // Whether the focus has gone on from the quiz to the browser's own controls. Headless Firefox
+  // sends a tab no focus events once its focus has been there, so the tab is not for reuse.
+  async focusHasLeft() {
+    const left = await this.page.evaluate((formId) => !document.activeElement?.closest(`#${formId}`), ids.form);
+    this.leftTheQuiz ||= left;
+    return left;
+  }
+
+  async pressBackTab() {
+    await this.page.keyboard.down('Shift');
+    await this.page.keyboard.press('Tab');
+    await this.page.keyboard.up('Shift');
+  }
+
   // One step of the shared table (tests/form/pupil_actions.h).
   async play(step) {
     const keyboard = this.page.keyboard;
     const mouse = this.page.mouse;
     switch (step.act) {
+      // A page hands the keyboard on to the browser's own controls after its last control and
+      // before its first; where the focus has left the quiz, one more press brings it back, as
+      // it would come round in a desktop window.
       case 'tab':
-        return keyboard.press('Tab');
-      case 'back_tab':
-        await keyboard.down('Shift');
         await keyboard.press('Tab');
-        return keyboard.up('Shift');
+        if (await this.focusHasLeft()) await keyboard.press('Tab');
+        return;
+      case 'back_tab':
+        await this.pressBackTab();
+        if (await this.focusHasLeft()) await this.pressBackTab();
+        return;
       case 'key':
         return this.withCtrl(step.ctrl, () => keyboard.press(keyNames[step.key]));
       case 'type':

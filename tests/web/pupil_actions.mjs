@@ -1,7 +1,7 @@
 // The shared table of pupil actions (tests/form/pupil_actions.h, exported to JSON by
 // export_test_data), played on the single file from file:// and on the served page from
 // 127.0.0.1, and checked as every window's runner checks it.
-import { before, describe, test } from 'node:test';
+import { afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { QuizTab } from './harness.mjs';
 
@@ -13,8 +13,25 @@ export function pupilActions(run) {
     before(async () => {
       tab = await QuizTab.open(run.browser, run.browserName);
     });
+    afterEach(async () => {
+      if (!tab.leftTheQuiz) return;
+      await tab.page.close();
+      tab = await QuizTab.open(run.browser, run.browserName);
+    });
 
     for (const output of run.outputs) {
+      // The quiz keeps no hold on the keyboard: Tab from «Чисти», the last of its controls, goes
+      // on to the browser's, and the next Tab comes back to the result box.
+      test(`${output.name}: Tab from «Чисти» leaves the quiz, and the next comes back`, { timeout: 30000 }, async () => {
+        await tab.load(output.url());
+        for (const _ of ['name_list', 'settlement_list', 'clear_button']) await tab.page.keyboard.press('Tab');
+        assert.equal((await tab.state()).focus, 'clear_button');
+        await tab.page.keyboard.press('Tab');
+        assert.ok(await tab.focusHasLeft(), 'the focus has left the quiz');
+        await tab.page.keyboard.press('Tab');
+        assert.equal((await tab.state()).focus, 'result_box');
+      });
+
       for (const c of run.cases) {
         const skip = c.desktop_only && 'the browser keeps these keys for itself';
         test(`${output.name}: ${c.name}`, { skip, timeout: 30000 }, async () => {

@@ -54,9 +54,8 @@ bool labels_another(const FormControl& label) {
 
 bool takes_focus(const FormControl& entry) { return entry.kind != ControlKind::label; }
 
-// The controls as the page holds them: top to bottom and left to right, each heading right
-// before the control it names. This is also the one column's order, and the order in which a
-// screen reader meets them.
+// The controls top to bottom and left to right, each heading right before the control it
+// names: the one column's order.
 std::vector<const FormControl*> reading_order() {
   std::vector<const FormControl*> placed;
   for (const FormControl& entry : form::form_controls) {
@@ -73,8 +72,29 @@ std::vector<const FormControl*> reading_order() {
   return order;
 }
 
-// The page's Tab order is the order of its elements, with Tab from the last going round to the
-// first: the design's tab order must be that cycle, started anywhere.
+// The controls as the page holds them, which is the order Tab follows and a screen reader
+// reads: the reading order, turned round so that the design's first tab stop, with its
+// heading, comes first after the title. Tab then goes through the controls in the design's
+// order, and on from the last to the browser's own controls, as a page's keyboard does.
+std::vector<const FormControl*> page_order() {
+  std::vector<const FormControl*> order = reading_order();
+  const auto in_tab_order = [](const FormControl* entry) {
+    return takes_focus(*entry) || labels_another(*entry);
+  };
+  const FormControl* first_stop = nullptr;
+  for (const FormControl* entry : order) {
+    if (takes_focus(*entry) && (!first_stop || entry->tab_index < first_stop->tab_index)) {
+      first_stop = entry;
+    }
+  }
+  const FormControl* first =
+      first_stop->labelled_by ? &form::control_of(*first_stop->labelled_by) : first_stop;
+  std::rotate(std::find_if(order.begin(), order.end(), in_tab_order),
+              std::find(order.begin(), order.end(), first), order.end());
+  return order;
+}
+
+// Tab follows the page's order, so that order must be the design's tab order.
 void check_tab_order(const std::vector<const FormControl*>& order) {
   std::vector<const FormControl*> on_page;
   std::copy_if(order.begin(), order.end(), std::back_inserter(on_page),
@@ -82,10 +102,8 @@ void check_tab_order(const std::vector<const FormControl*>& order) {
   std::vector<const FormControl*> by_tab_index = on_page;
   std::sort(by_tab_index.begin(), by_tab_index.end(),
             [](const auto* a, const auto* b) { return a->tab_index < b->tab_index; });
-  const auto first = std::find(on_page.begin(), on_page.end(), by_tab_index.front());
-  std::rotate(on_page.begin(), first, on_page.end());
   if (on_page != by_tab_index) {
-    throw std::logic_error("the design's tab order does not follow the page's reading order");
+    throw std::logic_error("the design's tab order does not follow the page's order");
   }
 }
 
@@ -210,14 +228,13 @@ std::string page_style() {
       ":focus-visible{outline:3px solid #000;outline-offset:1px}" +
       "dialog{font-family:" + font_stack() + ";font-size:1.125rem;max-width:30rem}" +
       "dialog p{white-space:pre-line}" + "dialog button{font:inherit;min-width:6rem}";
+  // The page holds its controls in tab order; the column shows them in reading order.
   for (std::size_t i = 0; i < order.size(); ++i) {
     const FormControl& entry = *order[i];
-    if (shares_a_row(order, i) || entry.background) {
-      css += "#" + id_of(entry.role) + "{";
-      if (shares_a_row(order, i)) css += "grid-column:auto;";
-      if (entry.background) css += "background:" + colour(*entry.background) + ";";
-      css += "}";
-    }
+    css += "#" + id_of(entry.role) + "{order:" + std::to_string(i) + ";";
+    if (shares_a_row(order, i)) css += "grid-column:auto;";
+    if (entry.background) css += "background:" + colour(*entry.background) + ";";
+    css += "}";
   }
 
   // The window's layout, scaled to fit the browser's window and centred, the font tied to the
@@ -257,7 +274,7 @@ std::vector<std::string> inline_styles() {
 }
 
 std::string page_html(const PageParts& parts) {
-  const std::vector<const FormControl*> order = reading_order();
+  const std::vector<const FormControl*> order = page_order();
   check_tab_order(order);
   const std::vector<std::string> styles = inline_styles();
   std::string html =
