@@ -12,6 +12,7 @@ import { failures } from './failures.mjs';
 import { layouts } from './layouts.mjs';
 import { offline } from './offline.mjs';
 import { pupilActions } from './pupil_actions.mjs';
+import { randomPlay } from './random_play.mjs';
 import { startUp } from './start_up.mjs';
 import { storms } from './storms.mjs';
 import { touch } from './touch.mjs';
@@ -56,4 +57,5 @@ describe(`the page in ${browserName}`, () => {
   layouts(run);
   offline(run);
   storms(run);
+  randomPlay(run);
 });
