@@ -10,6 +10,7 @@ import { accessibilityTreeSuite } from './accessibility_tree.mjs';
 import { browsers, fileUrl, serveFolder } from './harness.mjs';
 import { failures } from './failures.mjs';
 import { layouts } from './layouts.mjs';
+import { leftToTheBrowser } from './left_to_the_browser.mjs';
 import { offline } from './offline.mjs';
 import { pupilActions } from './pupil_actions.mjs';
 import { randomPlay } from './random_play.mjs';
@@ -50,6 +51,7 @@ describe(`the page in ${browserName}`, () => {
   pupilActions(run);
   startUp(run);
   wholeGame(run);
+  leftToTheBrowser(run);
   touch(run);
   failures(run);
   wcagScan(run);

@@ -12,6 +12,9 @@ export const browsers = {
     puppeteer.launch({
       executablePath: '/usr/bin/chromium',
       headless: true,
+      // Scroll bars drawn as a pupil's Chromium draws them, beside a list's entries: puppeteer
+      // hides them in headless mode.
+      ignoreDefaultArgs: ['--hide-scrollbars'],
       // Chromium's sandbox refuses to run as root, as CI does.
       args: [...(process.getuid() === 0 ? ['--no-sandbox'] : []), '--disable-features=Translate'],
     }),
