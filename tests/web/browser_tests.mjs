@@ -10,8 +10,10 @@ import { accessibilityTreeSuite } from './accessibility_tree.mjs';
 import { browsers, fileUrl, serveFolder } from './harness.mjs';
 import { failures } from './failures.mjs';
 import { layouts } from './layouts.mjs';
+import { leftToTheBrowser } from './left_to_the_browser.mjs';
 import { offline } from './offline.mjs';
 import { pupilActions } from './pupil_actions.mjs';
+import { randomPlay } from './random_play.mjs';
 import { startUp } from './start_up.mjs';
 import { storms } from './storms.mjs';
 import { touch } from './touch.mjs';
@@ -49,6 +51,7 @@ describe(`the page in ${browserName}`, () => {
   pupilActions(run);
   startUp(run);
   wholeGame(run);
+  leftToTheBrowser(run);
   touch(run);
   failures(run);
   wcagScan(run);
@@ -56,4 +59,5 @@ describe(`the page in ${browserName}`, () => {
   layouts(run);
   offline(run);
   storms(run);
+  randomPlay(run);
 });

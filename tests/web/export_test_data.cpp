@@ -1,6 +1,7 @@
 // Writes what the browser tests play as JSON, run under node at build time, so that each stays
-// one C++ source: the shared table of pupil actions, the answer key's pairs of cave and
-// settlement, which a whole game picks, and the window's design, which the wide layout scales.
+// one C++ source: the shared table of pupil actions, the answer key's rows (cave, settlement,
+// description, region), which a whole game picks and random play's model judges by, and the
+// window's design, which the wide layout scales, with the text the result box opens with.
 //   export_test_data OUT_DIR
 #include <cstdio>
 #include <fstream>
@@ -72,11 +73,18 @@ std::string_view name_of(pupil::Act act) {
   return {};
 }
 
+// JSON keeps no raw line break in a string, and the intro text has CR LF.
 std::string quoted(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      if (c == '"' || c == '\\') out += '\\';
+      out += c;
+    }
   }
   return out + "\"";
 }
@@ -130,7 +138,8 @@ std::string pairs_json() {
   std::string json = "[\n";
   for (quiz::ListIndex row = 0; row < key.row_count(); ++row) {
     json += "  {" + field("name", key.name(row)) + ", " + field("settlement", key.settlement(row)) +
-            "}" + (row + 1 < key.row_count() ? ",\n" : "\n");
+            ", " + field("description", key.description(row)) + ", " +
+            field("region", key.region(row)) + "}" + (row + 1 < key.row_count() ? ",\n" : "\n");
   }
   return json + "]\n";
 }
@@ -139,10 +148,12 @@ std::string number(std::string_view name, int value) {
   return quoted(name) + ": " + std::to_string(value);
 }
 
-// The client area's size and each control's rectangle in twips, by the page's id for it.
+// The client area's size and each control's rectangle in twips, by the page's id for it, and
+// the result box's text before the first pair.
 std::string design_json() {
   std::string json = "{" + number("width", form::client_width) + ", " +
-                     number("height", form::client_height) + ",\n \"controls\": [\n";
+                     number("height", form::client_height) + ",\n " +
+                     field("intro_text", form::intro_text) + ",\n \"controls\": [\n";
   for (std::size_t i = 0; i < form::form_controls.size(); ++i) {
     const form::FormControl& control = form::form_controls[i];
     json += "  {" + field("id", web::element_id(control.role)) + ", " +

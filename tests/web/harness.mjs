@@ -12,6 +12,9 @@ export const browsers = {
     puppeteer.launch({
       executablePath: '/usr/bin/chromium',
       headless: true,
+      // Scroll bars drawn as a pupil's Chromium draws them, beside a list's entries: puppeteer
+      // hides them in headless mode.
+      ignoreDefaultArgs: ['--hide-scrollbars'],
       // Chromium's sandbox refuses to run as root, as CI does.
       args: [...(process.getuid() === 0 ? ['--no-sandbox'] : []), '--disable-features=Translate'],
     }),
@@ -59,6 +62,20 @@ export async function serveFolder(folder) {
 }
 
 export const fileUrl = (path) => pathToFileURL(path).href;
+
+// A small seeded generator (mulberry32): the same seed, the same run of random play.
+export function randomFrom(seed) {
+  let state = seed >>> 0;
+  const next = () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const below = (n) => Math.floor(next() * n);
+  return { next, below, anyOf: (choices) => choices[below(choices.length)] };
+}
 
 // The page's elements, by the ids the page gives them (src/web/page_ids.h).
 export const ids = {
@@ -149,7 +166,8 @@ export class QuizTab {
           cursor: cursorId ? document.getElementById(cursorId)?.textContent ?? '?' : '',
         };
       };
-      const score = (id) => Number(document.getElementById(id).textContent.split(':')[1] || 0);
+      const caption = (id) => document.getElementById(id).textContent;
+      const score = (id) => Number(caption(id).split(':')[1] || 0);
       const result = document.getElementById(ids.result_box);
       const focused = Object.keys(ids).find((place) => document.getElementById(ids[place]) === document.activeElement);
       return {
@@ -158,6 +176,7 @@ export class QuizTab {
         settlements: list(ids.settlement_list),
         correct: score(ids.correct_label),
         wrong: score(ids.wrong_label),
+        captions: [caption(ids.correct_label), caption(ids.wrong_label)],
         resultText: result.textContent,
         resultShown: result.value,
         caret: [result.selectionStart, result.selectionEnd],

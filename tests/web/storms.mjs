@@ -4,25 +4,11 @@
 // pupil's would, so a replay may search a little differently; every invariant holds either way.
 import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { QuizTab, ids } from './harness.mjs';
+import { QuizTab, ids, randomFrom } from './harness.mjs';
 
 const eventsPerSeed = 250;
 const seeds = process.env.WEB_STORM_SEED ? [Number(process.env.WEB_STORM_SEED)] : [1, 2, 3];
 const listSize = 31;
-
-// A small seeded generator (mulberry32): the same seed, the same storm.
-function randomFrom(seed) {
-  let state = seed >>> 0;
-  const next = () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const below = (n) => Math.floor(next() * n);
-  return { next, below, anyOf: (choices) => choices[below(choices.length)] };
-}
 
 // Ctrl+Page Up/Down belong to the browser, so Ctrl comes only with the other list keys.
 const listKeys = ['up', 'down', 'home', 'end', 'page_up', 'page_down'];
