@@ -126,7 +126,6 @@ export class QuizTab {
   // filled.
   async load(url) {
     this.problems = [];
-    this.leftTheQuiz = false;
     await this.page.goto(url);
     await this.page.waitForFunction(
       (statusId) => document.getElementById(statusId).hidden,
@@ -228,12 +227,17 @@ export class QuizTab {
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   }
 
-  // Whether the focus has gone on from the quiz to the browser's own controls. Headless Firefox
-  // sends a tab no focus events once its focus has been there, so the tab is not for reuse.
-  async focusHasLeft() {
-    const left = await this.page.evaluate((formId) => !document.activeElement?.closest(`#${formId}`), ids.form);
-    this.leftTheQuiz ||= left;
-    return left;
+  // Whether the focus has gone on from the quiz to the browser's own controls.
+  focusHasLeft() {
+    return this.page.evaluate((formId) => !document.activeElement?.closest(`#${formId}`), ids.form);
+  }
+
+  // Headless Firefox has no controls of its own to take the focus and give it back: once a Tab
+  // has left the page, the window sends the page no focus events until another tab has come
+  // and gone.
+  async windowFocusBack() {
+    if (this.browserName !== 'firefox') return;
+    await (await this.page.browser().newPage()).close();
   }
 
   async pressBackTab() {
@@ -252,11 +256,17 @@ export class QuizTab {
       // it would come round in a desktop window.
       case 'tab':
         await keyboard.press('Tab');
-        if (await this.focusHasLeft()) await keyboard.press('Tab');
+        if (await this.focusHasLeft()) {
+          await keyboard.press('Tab');
+          await this.windowFocusBack();
+        }
         return;
       case 'back_tab':
         await this.pressBackTab();
-        if (await this.focusHasLeft()) await this.pressBackTab();
+        if (await this.focusHasLeft()) {
+          await this.pressBackTab();
+          await this.windowFocusBack();
+        }
         return;
       case 'key':
         return this.withCtrl(step.ctrl, () => keyboard.press(keyNames[step.key]));

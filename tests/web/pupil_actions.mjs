@@ -1,7 +1,7 @@
 // The shared table of pupil actions (tests/form/pupil_actions.h, exported to JSON by
 // export_test_data), played on the single file from file:// and on the served page from
 // 127.0.0.1, and checked as every window's runner checks it.
-import { afterEach, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { QuizTab } from './harness.mjs';
 
@@ -11,11 +11,6 @@ export function pupilActions(run) {
   describe("the pupil's actions", () => {
     let tab;
     before(async () => {
-      tab = await QuizTab.open(run.browser, run.browserName);
-    });
-    afterEach(async () => {
-      if (!tab.leftTheQuiz) return;
-      await tab.page.close();
       tab = await QuizTab.open(run.browser, run.browserName);
     });
 
@@ -29,6 +24,7 @@ export function pupilActions(run) {
         await tab.page.keyboard.press('Tab');
         assert.ok(await tab.focusHasLeft(), 'the focus has left the quiz');
         await tab.page.keyboard.press('Tab');
+        await tab.windowFocusBack();
         assert.equal((await tab.state()).focus, 'result_box');
       });
 
