@@ -12,7 +12,19 @@ const lists = [
   { place: 'settlement_list', id: ids.settlement_list, name: 'Местонахождение- село,град' },
 ];
 
-// The tree as assistive technology gets it: each element that has an id, by that id, with its
+const readingOrder = [
+  'title',
+  ids.result_box,
+  'name-heading',
+  ids.name_list,
+  'settlement-heading',
+  ids.settlement_list,
+  ids.correct_label,
+  ids.clear_button,
+  ids.wrong_label,
+];
+
+// The tree as assistive technology gets it, in its own order: each element that has an id, by that id, with its
 // role, name, description, states and, for a list box, its entries and the one under the cursor.
 async function accessibilityTree(page) {
   const cdp = await page.createCDPSession();
@@ -82,6 +94,13 @@ export function accessibilityTreeSuite(run) {
         const clear = tree[ids.clear_button];
         assert.equal(clear?.role, 'button');
         assert.ok(clear.name.startsWith('Чисти'), `the button's name «${clear.name}» starts with its caption`);
+        // A screen reader reads the page in its tab order: the title, the result box with the
+        // intro, each list after its heading, then the scores and «Чисти».
+        assert.deepEqual(
+          Object.keys(tree).filter((id) => readingOrder.includes(id)),
+          readingOrder,
+          'the order in which a screen reader meets the controls',
+        );
       });
 
       test(`${output.name}: the cursor, the pick and the score`, { timeout: 30000 }, async () => {

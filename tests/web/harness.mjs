@@ -234,10 +234,11 @@ export class QuizTab {
 
   // Headless Firefox has no controls of its own to take the focus and give it back: once a Tab
   // has left the page, the window sends the page no focus events until another tab has come
-  // and gone.
+  // and gone, and this one is brought back to the front.
   async windowFocusBack() {
     if (this.browserName !== 'firefox') return;
     await (await this.page.browser().newPage()).close();
+    await this.page.bringToFront();
   }
 
   async pressBackTab() {

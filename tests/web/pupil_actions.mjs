@@ -16,8 +16,9 @@ export function pupilActions(run) {
 
     for (const output of run.outputs) {
       // The quiz keeps no hold on the keyboard: Tab from «Чисти», the last of its controls, goes
-      // on to the browser's, and the next Tab comes back to the result box.
-      test(`${output.name}: Tab from «Чисти» leaves the quiz, and the next comes back`, { timeout: 30000 }, async () => {
+      // on to the browser's, and comes back to the result box after them (a headless browser
+      // has none, so there the next Tab comes back).
+      test(`${output.name}: Tab from «Чисти» leaves the quiz, and comes back to the result box`, { timeout: 30000 }, async () => {
         await tab.load(output.url());
         for (const _ of ['name_list', 'settlement_list', 'clear_button']) await tab.page.keyboard.press('Tab');
         assert.equal((await tab.state()).focus, 'clear_button');

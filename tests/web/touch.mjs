@@ -28,7 +28,7 @@ export function touch(run) {
         // The verdict is in view, at the foot of the column.
         await tab.settle();
         const box = await tab.placeInView(ids.result_box);
-        assert.ok(box.top >= 0 && box.top < box.viewport, `the result box in view: top at ${box.top} px`);
+        assert.ok(box.top >= 0 && box.bottom <= box.viewport, `the result box in view: from ${box.top} to ${box.bottom} px`);
       });
 
       // Firefox on the desktop moves no list under touch input from WebDriver: the swipe ends
