@@ -76,6 +76,16 @@ EM_JS(void, listen_to_page,
         document.getElementById(UTF8ToString(clear_id, clear_id_size))
             .addEventListener(
                 'click', function() { Module['_quiz_page_clear_clicked'](page); });
+        // Closing or leaving the page in the middle of a game asks first: a browser keeps Ctrl
+        // with some keys for itself (Ctrl+W closes the tab), and on a Bulgarian keyboard those
+        // keys are letters that a pupil types with Ctrl to move through a list.
+        window.addEventListener(
+            'beforeunload', function(event) {
+              if (Module['_quiz_page_game_under_way'](page)) {
+                event.preventDefault();
+                event.returnValue = true;
+              }
+            });
       });
 
 }  // namespace
@@ -160,6 +170,11 @@ void QuizPage::describe_result_box(std::string_view description) {
 
 void QuizPage::report_failure(std::string_view message) { dom::show_failure(message); }
 
+bool QuizPage::game_under_way() const {
+  const quiz::MatchingQuiz& quiz = presenter_.quiz();
+  return quiz.correct_count() > 0 || quiz.wrong_count() > 0;
+}
+
 }  // namespace web
 
 // The page's events, from listen_to_page.
@@ -179,4 +194,8 @@ EMSCRIPTEN_KEEPALIVE void quiz_page_list_released(web::QuizPage* page, int list,
 }
 
 EMSCRIPTEN_KEEPALIVE void quiz_page_clear_clicked(web::QuizPage* page) { page->clear_clicked(); }
+
+EMSCRIPTEN_KEEPALIVE int quiz_page_game_under_way(const web::QuizPage* page) {
+  return page->game_under_way() ? 1 : 0;
+}
 }

@@ -30,6 +30,8 @@ class QuizPage final : private form::QuizView {
   void list_focused(List list, bool by_pointer);
   void list_released(List list, int entry);
   void clear_clicked();
+  // At least one pair judged since the game began: leaving the page would lose it.
+  bool game_under_way() const;
 
  private:
   PickList& pick_list(List list);

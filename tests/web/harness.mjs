@@ -116,6 +116,14 @@ export class QuizTab {
       if (message.type() === 'error') this.problems.push(message.text().slice(0, 300));
     });
     page.on('pageerror', (error) => this.problems.push(String(error).slice(0, 300)));
+    // In the middle of a game the browser asks before the page is left; a test that loads the
+    // page again leaves it as a pupil who answers yes.
+    this.leavingAsked = 0;
+    page.on('dialog', async (dialog) => {
+      if (dialog.type() !== 'beforeunload') return;
+      ++this.leavingAsked;
+      await dialog.accept();
+    });
   }
 
   static async open(browser, browserName) {

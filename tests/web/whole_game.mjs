@@ -51,5 +51,28 @@ export function wholeGame(run) {
         assert.deepEqual([end.names.entries, end.settlements.entries], [[], []]);
       });
     }
+
+    // Closing the page in the middle of a game asks first, as Ctrl+W on the wrong key would
+    // lose it; before the first pair and after «Чисти» there is nothing to lose.
+    const stages = [
+      { stage: 'before the first pair', pairs: 0, clear: false, asks: false },
+      { stage: 'after a pair', pairs: 1, clear: false, asks: true },
+      { stage: 'after «Чисти»', pairs: 1, clear: true, asks: false },
+    ];
+    test(`served page: closing it asks first only in the middle of a game`, { timeout: 60000 }, async () => {
+      for (const { stage, pairs, clear, asks } of stages) {
+        const own = await QuizTab.open(run.browser, run.browserName);
+        await own.load(run.site.url);
+        for (const pair of run.pairs.slice(0, pairs)) {
+          await own.play({ act: 'click', place: 'name_list', text: pair.name });
+          await own.play({ act: 'click', place: 'settlement_list', text: pair.settlement });
+        }
+        if (clear) await own.play({ act: 'click', place: 'clear_button' });
+        const closed = new Promise((resolve) => own.page.once('close', resolve));
+        await own.page.close({ runBeforeUnload: true });
+        await closed;
+        assert.equal(own.leavingAsked, asks ? 1 : 0, `${stage}: asked before closing`);
+      }
+    });
   });
 }
