@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
-// After windows.h, which it needs.
-#include <commctrl.h>
 
 #include <ostream>
 #include <vector>
@@ -76,36 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlLetterKey", {{'Z', true}}, -1, 31, 0, {L"zebra"}}),
     [](const ::testing::TestParamInfo<KeyCase>& case_info) { return case_info.param.label; });
 
-// Counts the selection changes the lists tell the window.
-LRESULT CALLBACK count_selection_changes(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                         UINT_PTR, DWORD_PTR data) {
-  if (message == WM_COMMAND && HIWORD(wparam) == LBN_SELCHANGE) ++*reinterpret_cast<int*>(data);
-  return DefSubclassProc(window, message, wparam, lparam);
-}
-
 class PickListPicks : public ::testing::Test {
  protected:
   test::OpenWindow ui;
-  int changes = 0;
+  test::SelectionChanges changes{ui.handle()};
 
-  void SetUp() override {
-    ASSERT_TRUE(ui.in_foreground());
-    SetWindowSubclass(ui.handle(), count_selection_changes, 1,
-                      reinterpret_cast<DWORD_PTR>(&changes));
-  }
-  void TearDown() override { RemoveWindowSubclass(ui.handle(), count_selection_changes, 1); }
+  void SetUp() override { ASSERT_TRUE(ui.in_foreground()); }
 };
 
 // The window hears of a pick that changes the selection, once, and of nothing else.
 TEST_F(PickListPicks, TellTheWindowOfEachChangeOfPick) {
   ASSERT_TRUE(test::press(ui.handle(), {{VK_TAB}, {VK_DOWN}}));
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(changes.count(), 1);
   ASSERT_TRUE(test::press(ui.handle(), {{VK_SPACE}, {VK_SPACE, true}, {VK_DOWN, true}}));
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(changes.count(), 1);
   ASSERT_TRUE(test::click_entry(ui.handle(), ui.names(), "Банковица"));
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(changes.count(), 1);
   ASSERT_TRUE(test::click_entry(ui.handle(), ui.names(), "Каците"));
-  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(changes.count(), 2);
   EXPECT_EQ(test::selection_of(ui.names()), 13);
 }
 
@@ -138,7 +124,7 @@ TEST_F(PickListPicks, NothingButAClickOnAnEntryPicks) {
   ClientToScreen(list, &below_the_entries);
   ASSERT_TRUE(test::click_at(ui.handle(), below_the_entries));
   EXPECT_EQ(test::selection_of(list), -1);
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(changes.count(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The adapters from Windows' controls to the quiz's, on controls of their own.
 #include <gtest/gtest.h>
 #include <windows.h>
-// After windows.h, which it needs.
-#include <commctrl.h>
 
 #include <stdexcept>
 #include <string>
@@ -15,13 +13,6 @@
 #include "window_driver.h"
 
 namespace {
-
-// Counts the selection changes a list tells its parent.
-LRESULT CALLBACK count_selection_changes(HWND parent, UINT message, WPARAM wparam, LPARAM lparam,
-                                         UINT_PTR, DWORD_PTR data) {
-  if (message == WM_COMMAND && HIWORD(wparam) == LBN_SELCHANGE) ++*reinterpret_cast<int*>(data);
-  return DefSubclassProc(parent, message, wparam, lparam);
-}
 
 class WinControls : public ::testing::Test {
  protected:
@@ -37,9 +28,7 @@ TEST_F(WinControls, ListKeepsTheQuizOrderAndTellsNothingOfItsOwnChanges) {
   const quiz::BulgarianCollation collation;
   HWND widget = child(L"LISTBOX", LBS_EXTENDEDSEL | LBS_HASSTRINGS);
   const win32::PickList pick_list(widget, collation);
-  int changes = 0;
-  SetWindowSubclass(parent.get(), count_selection_changes, 1,
-                    reinterpret_cast<DWORD_PTR>(&changes));
+  const test::SelectionChanges changes(parent.get());
   win32::WinList list(widget, collation);
   for (const char* text : {"с.Боснек", "гр.Шумен", "с. Брестница", "ГАРА Орешец"}) {
     list.add_item(text);
@@ -88,8 +77,7 @@ TEST_F(WinControls, ListKeepsTheQuizOrderAndTellsNothingOfItsOwnChanges) {
     EXPECT_THROW(static_cast<void>(list.item_text(bad)), std::out_of_range);
   }
   EXPECT_EQ(test::count_of(widget), 1);
-  EXPECT_EQ(changes, 0);
-  RemoveWindowSubclass(parent.get(), count_selection_changes, 1);
+  EXPECT_EQ(changes.count(), 0);
 }
 
 // Each text with the caret at its start, where a screen reader begins to read.

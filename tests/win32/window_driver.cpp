@@ -1,5 +1,7 @@
 #include "window_driver.h"
 
+#include <commctrl.h>
+
 #include <utility>
 
 #include "quiz/utf16.h"
@@ -203,6 +205,20 @@ RECT rect_in_parent(HWND control) {
   GetWindowRect(control, &area);
   MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&area), 2);
   return area;
+}
+
+SelectionChanges::SelectionChanges(HWND parent) : parent_(parent) {
+  SetWindowSubclass(parent_, count_change, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+SelectionChanges::~SelectionChanges() { RemoveWindowSubclass(parent_, count_change, 1); }
+
+LRESULT CALLBACK SelectionChanges::count_change(HWND window, UINT message, WPARAM wparam,
+                                                LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+  if (message == WM_COMMAND && HIWORD(wparam) == LBN_SELCHANGE) {
+    ++reinterpret_cast<SelectionChanges*>(data)->count_;
+  }
+  return DefSubclassProc(window, message, wparam, lparam);
 }
 
 }  // namespace test

@@ -78,4 +78,21 @@ int index_of(HWND list, std::string_view text);  // -1 when missing
 // The control's rectangle in its parent's client area.
 RECT rect_in_parent(HWND control);
 
+// Counts the selection changes (LBN_SELCHANGE) that lists tell `parent`, for as long as it lives.
+class SelectionChanges {
+ public:
+  explicit SelectionChanges(HWND parent);
+  ~SelectionChanges();
+  SelectionChanges(const SelectionChanges&) = delete;
+  SelectionChanges& operator=(const SelectionChanges&) = delete;
+
+  int count() const { return count_; }
+
+ private:
+  static LRESULT CALLBACK count_change(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                       UINT_PTR, DWORD_PTR data);
+  HWND parent_;
+  int count_ = 0;
+};
+
 }  // namespace test
