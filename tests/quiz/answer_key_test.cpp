@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <regex>
 #include <set>
@@ -10,6 +9,7 @@
 
 #include "quiz/cave_rows.h"
 #include "quiz/collation.h"
+#include "quiz/utf8.h"
 
 namespace {
 
@@ -109,11 +109,8 @@ TEST(AnswerKey, DescriptionsAreSingleParagraphsOfTheirWrittenLength) {
     EXPECT_NE(description.back(), ' ');
     const double written =
         static_cast<double>(expected_rows[static_cast<std::size_t>(row)].description_length);
-    // Characters, not bytes: each byte of UTF-8 but a continuation byte (10xxxxxx) starts one.
-    const double length =
-        static_cast<double>(std::count_if(description.begin(), description.end(), [](char byte) {
-          return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-        }));
+    // Characters, not bytes.
+    const double length = static_cast<double>(quiz::utf8::character_count(description));
     EXPECT_GE(length, written * 0.9);
     EXPECT_LE(length, written * 1.1);
   }
