@@ -18,14 +18,15 @@ const std::array<std::string_view, 31> settlement_order = {
     "с.Ягодина"};
 
 void check_settlement_order(const TextLess& less) {
-  // Each settlement goes after the last one that does not sort after it, as a list inserts it.
+  // Each settlement goes where a list inserts it.
   const AnswerKey key = cave_key();
   std::vector<std::string_view> sorted;
   for (ListIndex row = 0; row < key.row_count(); ++row) {
     const std::string_view settlement = key.settlement(row);
-    auto position = sorted.end();
-    while (position != sorted.begin() && less(settlement, *(position - 1))) --position;
-    sorted.insert(position, settlement);
+    const ListIndex position = insert_position(
+        settlement, static_cast<ListIndex>(sorted.size()),
+        [&sorted](ListIndex i) { return sorted[static_cast<std::size_t>(i)]; }, less);
+    sorted.insert(sorted.begin() + position, settlement);
   }
   for (std::size_t i = 0; i < settlement_order.size(); ++i) {
     if (i >= sorted.size() || sorted[i] != settlement_order[i]) {
