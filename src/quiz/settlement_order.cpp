@@ -1,5 +1,6 @@
 #include "quiz/settlement_order.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 
 namespace quiz {
 
-const std::array<std::string_view, 31> settlement_order = {
+namespace {
+
+constexpr std::array<std::string_view, 31> settlement_order = {
     "гара Лакатник", "гара Орешец",     "гр.Враца",    "гр.Дряново",   "гр.Котел",
     "гр.Перник",     "гр.Ракитово",     "гр.Твърдица", "гр.Шумен",     "м. \"Бъндерица\"",
     "с. Брестница",  "с.Боснек",        "с.Гела",      "с.Генчовци",   "с.Гинци",
@@ -16,6 +19,8 @@ const std::array<std::string_view, 31> settlement_order = {
     "с.Карлуково",   "с.Комщица",       "с.Крушуна",   "с.Микре",      "с.Пепелина",
     "с.Рабиша",      "с.Рибново",       "с.Церово",    "с.Черни Осъм", "с.Чирен",
     "с.Ягодина"};
+
+}  // namespace
 
 void check_settlement_order(const TextLess& less) {
   // Each settlement goes where a list inserts it.
