@@ -184,6 +184,14 @@ constexpr const FormControl& control_of(Role role) {
   return form_controls.front();  // not reached: every role has its row
 }
 
+// Whether `label` is the label that names another control, as a list's heading does.
+constexpr bool labels_a_control(const FormControl& label) {
+  for (const FormControl& entry : form_controls) {
+    if (entry.labelled_by == label.role) return true;
+  }
+  return false;
+}
+
 // What screen readers call a control: its own name where it has one, else the caption of the
 // label that names it, else (a label) its caption.
 constexpr std::string_view accessible_name_of(const FormControl& entry) {

@@ -66,17 +66,12 @@ const form::FormControl* entry_of_id(int id) {
 }
 
 std::vector<const form::FormControl*> creation_order() {
-  const auto labels_a_control = [](const form::FormControl& label) {
-    return std::ranges::any_of(form::form_controls, [&label](const form::FormControl& entry) {
-      return entry.labelled_by == label.role;
-    });
-  };
   std::vector<const form::FormControl*> by_tab_index;
   for (const form::FormControl& entry : form::form_controls) by_tab_index.push_back(&entry);
   std::ranges::stable_sort(by_tab_index, {}, &form::FormControl::tab_index);
   std::vector<const form::FormControl*> order;
   for (const form::FormControl* entry : by_tab_index) {
-    if (labels_a_control(*entry)) continue;
+    if (form::labels_a_control(*entry)) continue;
     if (entry->labelled_by) order.push_back(&form::control_of(*entry->labelled_by));
     order.push_back(entry);
   }

@@ -47,11 +47,6 @@ std::string colour(form::Rgb rgb) {
          std::to_string(rgb.blue) + ")";
 }
 
-bool labels_another(const FormControl& label) {
-  return std::any_of(form::form_controls.begin(), form::form_controls.end(),
-                     [&](const FormControl& entry) { return entry.labelled_by == label.role; });
-}
-
 bool takes_focus(const FormControl& entry) { return entry.kind != ControlKind::label; }
 
 // The controls top to bottom and left to right, each heading right before the control it
@@ -59,7 +54,7 @@ bool takes_focus(const FormControl& entry) { return entry.kind != ControlKind::l
 std::vector<const FormControl*> reading_order() {
   std::vector<const FormControl*> placed;
   for (const FormControl& entry : form::form_controls) {
-    if (!labels_another(entry)) placed.push_back(&entry);
+    if (!form::labels_a_control(entry)) placed.push_back(&entry);
   }
   std::stable_sort(placed.begin(), placed.end(), [](const FormControl* a, const FormControl* b) {
     return a->top != b->top ? a->top < b->top : a->left < b->left;
@@ -79,7 +74,7 @@ std::vector<const FormControl*> reading_order() {
 std::vector<const FormControl*> page_order() {
   std::vector<const FormControl*> order = reading_order();
   const auto in_tab_order = [](const FormControl* entry) {
-    return takes_focus(*entry) || labels_another(*entry);
+    return takes_focus(*entry) || form::labels_a_control(*entry);
   };
   const FormControl* first_stop = nullptr;
   for (const FormControl* entry : order) {
@@ -109,7 +104,7 @@ void check_tab_order(const std::vector<const FormControl*>& order) {
 
 std::string heading_tag(const FormControl& entry) {
   if (entry.role == form::Role::title) return "h1";
-  return labels_another(entry) ? "h2" : "p";
+  return form::labels_a_control(entry) ? "h2" : "p";
 }
 
 // The attributes that name a control to screen readers where its visible text does not.
