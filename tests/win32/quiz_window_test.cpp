@@ -343,18 +343,9 @@ TEST_F(QuizWindowTest, KeepsItsFocusedControlWhileAnotherWindowIsActive) {
                                                   WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
                                                   100, nullptr, nullptr, nullptr, nullptr));
   ASSERT_TRUE(other);
-  const auto bring_forward = [this](HWND window) {
-    SetForegroundWindow(window);
-    for (int round = 0; round < 100 && GetForegroundWindow() != window; ++round) {
-      test::pump(ui.handle());
-      Sleep(20);
-    }
-    test::pump(ui.handle());
-    return GetForegroundWindow() == window;
-  };
-  ASSERT_TRUE(bring_forward(other.get()));
+  ASSERT_TRUE(test::bring_to_front(ui.handle(), other.get()));
   EXPECT_NE(GetFocus(), ui.settlements());
-  ASSERT_TRUE(bring_forward(ui.handle()));
+  ASSERT_TRUE(test::bring_to_front(ui.handle(), ui.handle()));
   EXPECT_EQ(GetFocus(), ui.settlements());
 }
 

@@ -1,4 +1,6 @@
 // The adapters from Windows' controls to the quiz's, on controls of their own.
+#include "win32/win_controls.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,7 +11,6 @@
 #include "quiz/collation.h"
 #include "win32/handles.h"
 #include "win32/pick_list.h"
-#include "win32/win_controls.h"
 #include "window_driver.h"
 
 namespace {

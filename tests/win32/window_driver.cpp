@@ -76,15 +76,20 @@ OpenWindow::OpenWindow(win32::WindowOptions options)
     : window_(std::make_unique<win32::QuizWindow>(GetModuleHandleW(nullptr), std::move(options))) {
   ShowWindow(handle(), SW_SHOW);
   UpdateWindow(handle());
-  SetForegroundWindow(handle());
-  for (int round = 0; round < patience && !in_foreground(); ++round) {
-    pump(handle());
-    MsgWaitForMultipleObjectsEx(0, nullptr, 100, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  }
-  pump(handle());
+  static_cast<void>(bring_to_front(handle(), handle()));
 }
 
 bool OpenWindow::in_foreground() const { return GetForegroundWindow() == handle(); }
+
+bool bring_to_front(HWND quiz, HWND window) {
+  SetForegroundWindow(window);
+  for (int round = 0; round < patience && GetForegroundWindow() != window; ++round) {
+    pump(quiz);
+    MsgWaitForMultipleObjectsEx(0, nullptr, 100, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  }
+  pump(quiz);
+  return GetForegroundWindow() == window;
+}
 
 void pump(HWND window) {
   MSG message{};

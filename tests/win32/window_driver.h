@@ -38,6 +38,10 @@ class OpenWindow {
 // handled.
 void pump(HWND window);
 
+// Asks Windows to bring `window` to the foreground and runs `quiz`'s thread's messages until it
+// is there; whether it came.
+[[nodiscard]] bool bring_to_front(HWND quiz, HWND window);
+
 // One key of a keyboard, pressed and let go, with Ctrl or Shift held or not; a character key when
 // `character` is set (typed as Unicode input, whatever the keyboard layout). A `time` other than
 // 0 is the press's time stamp, in milliseconds, as a keyboard gives it; otherwise Windows stamps

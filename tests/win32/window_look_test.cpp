@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,7 +180,6 @@ TEST_F(WindowLook, EachControlHasTheStyleOfItsKind) {
     HWND control = ui.control(expected.role);
     wchar_t class_name[32] = {};
     GetClassNameW(control, class_name, 32);
-    const std::string name = test::text_of(control);
     EXPECT_EQ(_wcsicmp(class_name, expected.class_name.c_str()), 0)
         << static_cast<int>(expected.role);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
