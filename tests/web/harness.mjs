@@ -74,7 +74,12 @@ export function randomFrom(seed) {
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
   const below = (n) => Math.floor(next() * n);
-  return { next, below, anyOf: (choices) => choices[below(choices.length)] };
+  // One of [choice, weight] pairs, each as often as its share of the weights.
+  const weighted = (choices) => {
+    let roll = below(choices.reduce((sum, [, weight]) => sum + weight, 0));
+    return choices.find(([, weight]) => (roll -= weight) < 0)[0];
+  };
+  return { next, below, anyOf: (choices) => choices[below(choices.length)], weighted };
 }
 
 // The page's elements, by the ids the page gives them (src/web/page_ids.h).
@@ -264,19 +269,15 @@ export class QuizTab {
       // before its first; where the focus has left the quiz, one more press brings it back, as
       // it would come round in a desktop window.
       case 'tab':
-        await keyboard.press('Tab');
+      case 'back_tab': {
+        const press = step.act === 'tab' ? () => keyboard.press('Tab') : () => this.pressBackTab();
+        await press();
         if (await this.focusHasLeft()) {
-          await keyboard.press('Tab');
+          await press();
           await this.windowFocusBack();
         }
         return;
-      case 'back_tab':
-        await this.pressBackTab();
-        if (await this.focusHasLeft()) {
-          await this.pressBackTab();
-          await this.windowFocusBack();
-        }
-        return;
+      }
       case 'key':
         return this.withCtrl(step.ctrl, () => keyboard.press(keyNames[step.key]));
       case 'type':

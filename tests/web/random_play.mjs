@@ -26,18 +26,13 @@ const kinds = [
 // picks would be right once in some thirty.
 function randomGame(seed) {
   const random = randomFrom(seed);
-  const total = kinds.reduce((sum, [, weight]) => sum + weight, 0);
-  return Array.from({ length: actionsPerGame }, () => {
-    let roll = random.below(total);
-    const [kind] = kinds.find(([, weight]) => (roll -= weight) < 0);
-    return {
-      kind,
-      place: random.anyOf(listPlaces),
-      key: random.anyOf(keysThatPick),
-      pick: random.below(1000),
-      partner: random.below(3) === 0,
-    };
-  });
+  return Array.from({ length: actionsPerGame }, () => ({
+    kind: random.weighted(kinds),
+    place: random.anyOf(listPlaces),
+    key: random.anyOf(keysThatPick),
+    pick: random.below(1000),
+    partner: random.below(3) === 0,
+  }));
 }
 
 const describeAction = (action) =>

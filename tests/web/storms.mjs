@@ -25,17 +25,10 @@ const kinds = [
   ['other key', 120],
   ['click', 480],
 ];
-const pickKind = (random) => {
-  let roll = random.below(kinds.reduce((sum, [, weight]) => sum + weight, 0));
-  for (const [kind, weight] of kinds) {
-    if (roll < weight) return kind;
-    roll -= weight;
-  }
-};
 
 // Plays one random event and says what it was, and whether it may only move a cursor.
 async function playOne(tab, random) {
-  const kind = pickKind(random);
+  const kind = random.weighted(kinds);
   const keyboard = tab.page.keyboard;
   switch (kind) {
     case 'clear':
